@@ -1,0 +1,44 @@
+// What a backend gives the shared services: the main window or full screen,
+// presenting, events, the clock and the audio device. Exactly one backend
+// (sdl or headless) is linked into a program.
+#ifndef KELMARIS_PLATFORM_BACKEND_BACKEND_H
+#define KELMARIS_PLATFORM_BACKEND_BACKEND_H
+
+#include <cstdint>
+#include <string>
+
+namespace kel::backend {
+
+// Opens the main window (windowed) or the full screen for a picture of
+// width x height pixels. False with a reason on failure.
+bool OpenDisplay(int width, int height, bool windowed, std::string* error);
+void CloseDisplay();
+
+// Shows a picture: width x height pixels, 0x00RRGGBB, rows pitchBytes apart.
+void Present(const uint32_t* pixels, int width, int height, int pitchBytes);
+
+void SetCaption(const std::string& utf8);
+
+// Processes pending events (keys and typed characters go to the input
+// service). 0, or -1 once the main window has been closed. Waits, and does
+// not return, while the main window is inactive.
+int PumpMessages();
+
+// Milliseconds since the library started, wrapping at 32 bits.
+uint32_t NowMs();
+void SleepMs(unsigned int ms);
+
+// The audio device. The sound service's mixer fills interleaved stereo
+// 16-bit frames at the given rate; the backend calls it from its device
+// (sdl) or as virtual time passes (headless). False when there is no device;
+// the game then runs silent.
+using MixCallback = void (*)(int16_t* stereoFrames, int frameCount);
+bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot);
+void CloseAudio();
+// Held while the mixer's shared state is changed from the game's thread.
+void LockAudio();
+void UnlockAudio();
+
+}  // namespace kel::backend
+
+#endif

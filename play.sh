@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what the game needs, builds it and its data files, and starts it.
+# The game keeps its save file, SaveData.dat, in build/run/.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-packages.sh
+cmake -S . -B build -DKELMARIS_BENCH=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target kelmaris kelmaris_data
+cd build/run
+exec ./kelmaris

@@ -39,6 +39,14 @@ void CloseAudio();
 void LockAudio();
 void UnlockAudio();
 
+// The seed of GetRandomUpTo's generator, taken when the library starts:
+// from the time in the sdl backend, fixed (and settable) in the headless one.
+uint32_t InitialRandomSeed();
+
+// True when a test has asked the named layer operation to fail (headless
+// only; the sdl backend never asks anything to fail).
+bool ShouldFail(const char* operation);
+
 }  // namespace kel::backend
 
 #endif

@@ -51,9 +51,12 @@ void ScriptSettingsFailure(int which);
 
 // Makes the named layer operation report failure, for start-up failure
 // tests: "ChangeWindowMode", "SetScreenMode", "InitLibrary",
-// "SetTransparentColor", "CreateBlankGraph". Cleared by Reset.
+// "SetTransparentColor", "CreateBlankGraph". Cleared by Reset. The layer
+// asks through kel::backend::ShouldFail.
 void FailOperation(const std::string& name);
-bool ShouldFail(const std::string& name);  // used by the layer
+
+// The seed GetRandomUpTo starts from at the next InitLibrary (default 1).
+void SetRandomSeed(uint32_t seed);
 
 // ---- audio -----------------------------------------------------------------
 // With a device the mixer runs as virtual time passes and its samples are

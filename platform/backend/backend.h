@@ -24,6 +24,21 @@ void SetCaption(const std::string& utf8);
 // not return, while the main window is inactive.
 int PumpMessages();
 
+// Called by GetKeyStateTable just before it fills the table: the sdl
+// backend processes pending events there (and waits while the window is
+// inactive); the headless backend ends its scripted frame there.
+void BeforeKeyRead();
+// Processes pending events for ClearCharInput without reporting anything;
+// in the headless backend it costs no time and is not counted as a pump.
+void ProcessPendingEvents();
+
+// The local date and time: the system's (sdl), or a fixed date plus the
+// virtual time that has passed (headless), so that tests are repeatable.
+struct LocalTime {
+    int year, month, day, hour, minute, second;
+};
+LocalTime ReadLocalTime();
+
 // Milliseconds since the library started, wrapping at 32 bits.
 uint32_t NowMs();
 void SleepMs(unsigned int ms);

@@ -1,0 +1,368 @@
+// "SaveData.dat": the byte layout, the checksum, the resets, read-only files
+// and writes that fail without costing the old save.
+#include <fcntl.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "save/save_data.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+constexpr int kFileSize = 849;
+
+Bytes ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ZeroSave()
+{
+    Bytes file(kFileSize, 0);
+    file[1] = file[2] = file[3] = 0xFF;
+    return file;
+}
+
+// Puts the checksum that matches the other bytes into offsets 1 to 3.
+void Seal(Bytes& file)
+{
+    uint32_t sum = 0;
+    for (size_t i = 0; i < file.size() && i < kFileSize; i++) {
+        if (i < 1 || i > 3) {
+            sum += file[i];
+        }
+    }
+    uint32_t checksum = 16777215u - sum;
+    file[1] = checksum & 0xFF;
+    file[2] = (checksum >> 8) & 0xFF;
+    file[3] = (checksum >> 16) & 0xFF;
+}
+
+void ScrambleMemory()
+{
+    Progress = 7;
+    for (int s = 0; s < 13; s++) {
+        for (int t = 0; t < 13; t++) {
+            BestTime[s][t] = 100 + s;
+            BestScore[s][t] = 5000 + t;
+        }
+    }
+}
+
+bool MemoryIsZero()
+{
+    if (Progress != 0) {
+        return false;
+    }
+    for (int s = 0; s < 13; s++) {
+        for (int t = 0; t < 13; t++) {
+            if (BestTime[s][t] != 0 || BestScore[s][t] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every test works in a fresh directory of its own.
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/kelmaris-save-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        old_ = fs::current_path();
+        fs::current_path(dir_);
+        ScrambleMemory();
+    }
+    void TearDown() override
+    {
+        fs::current_path(old_);
+        std::error_code ignored;
+        fs::permissions(dir_ / "SaveData.dat", fs::perms::owner_all, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+    fs::path dir_;
+    fs::path old_;
+};
+
+TEST_F(SaveFile, MissingFileIsCreatedAllZero)
+{
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_TRUE(MemoryIsZero());
+    EXPECT_EQ(SaveChecksum, 16777215);
+    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+}
+
+TEST_F(SaveFile, WrittenBytesFollowTheLayout)
+{
+    Progress = 0;
+    for (int s = 0; s < 13; s++) {
+        for (int t = 0; t < 13; t++) {
+            BestTime[s][t] = BestScore[s][t] = 0;
+        }
+    }
+    Progress = 1;
+    BestTime[0][0] = 1234;
+    ASSERT_EQ(WriteSaveData(), 0);
+    Bytes expected(kFileSize, 0);
+    Bytes head = {0x01, 0x28, 0xFF, 0xFF, 0xD2, 0x04};
+    std::copy(head.begin(), head.end(), expected.begin());
+    EXPECT_EQ(ReadFile("SaveData.dat"), expected);
+    EXPECT_EQ(SaveChecksum, 16777215 - 215);
+    EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
+
+    // The last record, stage 12 with tank 12, ends the file; values keep
+    // only the bytes of their fields.
+    Progress = 13;
+    BestTime[12][12] = 0x0BB8;        // 3000
+    BestScore[12][12] = 999999;       // 0F 42 3F
+    BestScore[3][5] = 0x01020304;     // only 02 03 04 fit
+    ASSERT_EQ(WriteSaveData(), 0);
+    Bytes file = ReadFile("SaveData.dat");
+    ASSERT_EQ(file.size(), static_cast<size_t>(kFileSize));
+    EXPECT_EQ(file[0], 0x0D);
+    EXPECT_EQ(Bytes(file.begin() + 844, file.end()), (Bytes{0xB8, 0x0B, 0x3F, 0x42, 0x0F}));
+    size_t score = 6 + 5 * (13 * 3 + 5);
+    EXPECT_EQ(Bytes(file.begin() + score, file.begin() + score + 3), (Bytes{0x04, 0x03, 0x02}));
+}
+
+TEST_F(SaveFile, ValidFileIsReadBack)
+{
+    Bytes file(kFileSize, 0);
+    file[0] = 5;
+    size_t record = 4 + 5 * (13 * 2 + 7);   // stage 2, tank 7
+    file[record] = 0x34;
+    file[record + 1] = 0x12;
+    file[record + 2] = 0x56;
+    file[record + 3] = 0x34;
+    file[record + 4] = 0x0A;
+    Seal(file);
+    WriteFile("SaveData.dat", file);
+
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_EQ(Progress, 5);
+    EXPECT_EQ(BestTime[2][7], 0x1234);
+    EXPECT_EQ(BestScore[2][7], 0x0A3456);
+    EXPECT_EQ(BestTime[0][0], 0);
+    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+}
+
+TEST_F(SaveFile, ShortFilesReadTheirMissingBytesAsZero)
+{
+    // The four bytes of an all-zero save are accepted and left as they are.
+    WriteFile("SaveData.dat", {0x00, 0xFF, 0xFF, 0xFF});
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_TRUE(MemoryIsZero());
+    EXPECT_EQ(ReadFile("SaveData.dat").size(), 4u);
+
+    // A record cut in the middle keeps the bytes that are there.
+    Bytes cut = {0x02, 0, 0, 0, 0x10, 0x00, 0x07};
+    Seal(cut);
+    WriteFile("SaveData.dat", cut);
+    ScrambleMemory();
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_EQ(Progress, 2);
+    EXPECT_EQ(BestTime[0][0], 0x10);
+    EXPECT_EQ(BestScore[0][0], 7);
+    EXPECT_EQ(BestTime[0][1], 0);
+
+    // A file that lost non-zero bytes no longer matches and is reset.
+    Bytes full(kFileSize, 0);
+    full[kFileSize - 1] = 9;
+    Seal(full);
+    full.resize(600);
+    WriteFile("SaveData.dat", full);
+    ScrambleMemory();
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_TRUE(MemoryIsZero());
+    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+}
+
+TEST_F(SaveFile, EmptyFileIsReplaced)
+{
+    WriteFile("SaveData.dat", {});
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_TRUE(MemoryIsZero());
+    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+}
+
+TEST_F(SaveFile, AnyChangedByteResetsEverything)
+{
+    Bytes valid(kFileSize, 0);
+    valid[0] = 3;
+    valid[4 + 5 * 20] = 0x50;
+    valid[kFileSize - 1] = 0x01;
+    Seal(valid);
+    for (size_t offset : {size_t{0}, size_t{2}, size_t{4 + 5 * 20}, size_t{400}, size_t{kFileSize - 1}}) {
+        SCOPED_TRACE(offset);
+        Bytes damaged = valid;
+        damaged[offset] ^= 0x01;
+        WriteFile("SaveData.dat", damaged);
+        ScrambleMemory();
+        EXPECT_EQ(ReadSaveData(), 0);
+        EXPECT_TRUE(MemoryIsZero());
+        EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    }
+}
+
+TEST_F(SaveFile, BytesPastTheLastRecordAreIgnoredUntilTheNextWrite)
+{
+    Bytes file(kFileSize, 0);
+    file[0] = 4;
+    Seal(file);
+    Bytes longer = file;
+    longer.insert(longer.end(), {0xAA, 0xBB, 0xCC});
+    WriteFile("SaveData.dat", longer);
+
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_EQ(Progress, 4);
+    EXPECT_EQ(ReadFile("SaveData.dat"), longer);
+    ASSERT_EQ(WriteSaveData(), 0);
+    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+}
+
+TEST_F(SaveFile, ProgressAboveThirteenIsReadAsThirteen)
+{
+    Bytes file(kFileSize, 0);
+    file[0] = 200;
+    Seal(file);
+    WriteFile("SaveData.dat", file);
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_EQ(Progress, 13);
+}
+
+TEST_F(SaveFile, ReadOnlyValidFileIsKeptAndNeverReplaced)
+{
+    Bytes file(kFileSize, 0);
+    file[0] = 6;
+    Seal(file);
+    WriteFile("SaveData.dat", file);
+    chmod("SaveData.dat", 0444);
+
+    EXPECT_EQ(ReadSaveData(), 0);
+    EXPECT_EQ(Progress, 6);
+    Progress = 7;
+    EXPECT_EQ(WriteSaveData(), -1);
+    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
+}
+
+TEST_F(SaveFile, ReadOnlyDamagedFileFailsTheStart)
+{
+    Bytes file(kFileSize, 0);
+    file[0] = 6;   // no matching checksum
+    WriteFile("SaveData.dat", file);
+    chmod("SaveData.dat", 0444);
+
+    EXPECT_EQ(ReadSaveData(), -1);
+    EXPECT_TRUE(MemoryIsZero());
+    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+}
+
+TEST_F(SaveFile, WritesKeepTheFileMode)
+{
+    ASSERT_EQ(ReadSaveData(), 0);
+    chmod("SaveData.dat", 0640);
+    Progress = 2;
+    ASSERT_EQ(WriteSaveData(), 0);
+    struct stat info {};
+    ASSERT_EQ(stat("SaveData.dat", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A write that fails on the way leaves the old save byte for byte and no
+// stray temporary file.
+class FailedWrite : public SaveFile {
+protected:
+    void SetUp() override
+    {
+        SaveFile::SetUp();
+        old_save_ = ZeroSave();
+        old_save_[0] = 3;
+        Seal(old_save_);
+        WriteFile("SaveData.dat", old_save_);
+        ASSERT_EQ(ReadSaveData(), 0);
+        Progress = 4;
+        BestTime[1][1] = 77;
+    }
+    Bytes old_save_;
+};
+
+TEST_F(FailedWrite, FullDiskLeavesTheOldSave)
+{
+    // Every write to /dev/full fails with "no space left".
+    ASSERT_EQ(symlink("/dev/full", "SaveData.dat.tmp"), 0);
+    EXPECT_EQ(WriteSaveData(), -1);
+    EXPECT_EQ(ReadFile("SaveData.dat"), old_save_);
+    EXPECT_FALSE(fs::is_symlink("SaveData.dat.tmp"));
+
+    // The next write that can go through keeps the data of memory.
+    ASSERT_EQ(WriteSaveData(), 0);
+    ScrambleMemory();
+    ASSERT_EQ(ReadSaveData(), 0);
+    EXPECT_EQ(Progress, 4);
+    EXPECT_EQ(BestTime[1][1], 77);
+}
+
+TEST_F(FailedWrite, UncreatableFileLeavesTheOldSave)
+{
+    fs::create_directory("SaveData.dat.tmp");
+    EXPECT_EQ(WriteSaveData(), -1);
+    EXPECT_EQ(ReadFile("SaveData.dat"), old_save_);
+    EXPECT_TRUE(fs::is_directory("SaveData.dat.tmp"));
+}
+
+TEST_F(FailedWrite, FullFilesystemLeavesTheOldSave)
+{
+    // A one-page tmpfs, mounted in a mount namespace of a child of its own,
+    // holds the old save and has no room for a second copy.
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            _exit(77);
+        }
+        fs::create_directory("tiny");
+        if (mount("tmpfs", "tiny", "tmpfs", 0, "size=4k") != 0 || chdir("tiny") != 0) {
+            _exit(77);
+        }
+        WriteFile("SaveData.dat", old_save_);
+        int result = WriteSaveData();
+        bool kept = ReadFile("SaveData.dat") == old_save_;
+        bool clean = !fs::exists("SaveData.dat.tmp");
+        _exit(result == -1 && kept && clean ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no private tmpfs mount here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

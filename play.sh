@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh
 cmake -S . -B build -DKELMARIS_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target kelmaris kelmaris_data
+cmake --build build -j"$(nproc)" --target kelmaris kelmaris_dat
 cd build/run
 exec ./kelmaris

@@ -58,6 +58,10 @@ void FailOperation(const std::string& name);
 // The seed GetRandomUpTo starts from at the next InitLibrary (default 1).
 void SetRandomSeed(uint32_t seed);
 
+// GetLocalDateTime reads 2000-01-01 00:00:00 plus the virtual time passed
+// since Reset (SetNowMs does not move it), so a local second ends every
+// 1000 virtual ms.
+
 // ---- audio -----------------------------------------------------------------
 // With a device the mixer runs as virtual time passes and its samples are
 // kept (up to maxSeconds); without one (the default) the game runs silent.
@@ -76,7 +80,16 @@ const Picture& LastPresented();
 int LastPresentFrame();               // frame number of the last present, -1 none
 void KeepAllPresents(bool keep);      // off by default; memory grows when on
 const std::vector<Picture>& AllPresents();
-std::string Caption();                // UTF-8
+std::string Caption();                // UTF-8, as the window shows it
+
+// What InitLibrary opened (open is false before it and after EndLibrary).
+struct DisplayInfo {
+    bool open = false;
+    int width = 0;
+    int height = 0;
+    bool windowed = false;
+};
+DisplayInfo Display();
 
 // ---- log ---------------------------------------------------------------------
 struct Event {

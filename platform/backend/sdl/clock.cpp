@@ -1,0 +1,42 @@
+// The real clock, sleeping and the local time.
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/backend/backend.h"
+
+namespace kel::backend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// Taken when the program starts; OpenDisplay's start of the library is a
+// few milliseconds later, which nothing measures.
+const Clock::time_point g_start = Clock::now();
+
+}  // namespace
+
+uint32_t NowMs() {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start);
+    return static_cast<uint32_t>(ms.count());
+}
+
+void SleepMs(unsigned int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+LocalTime ReadLocalTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return LocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+uint32_t InitialRandomSeed() {
+    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
+bool ShouldFail(const char* /*operation*/) { return false; }
+
+}  // namespace kel::backend

@@ -1,0 +1,103 @@
+// Window events: keys to the key table, typed characters to the queue, the
+// close box, and standing still while the window is inactive.
+#include <SDL.h>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/scancode_map.h"
+#include "platform/backend/sdl/sdl_display.h"
+#include "platform/input/input_feed.h"
+
+namespace kel::sdl {
+namespace {
+
+bool g_closed = false;
+// Inactive only after the window has been told so: under an X server
+// without a window manager no focus event ever comes.
+bool g_focusLost = false;
+bool g_minimised = false;
+
+bool Inactive() { return !g_closed && (g_focusLost || g_minimised); }
+
+// The keys that type no text but still reach the character queue, with the
+// keyboard's auto-repeat.
+int CharCodeOfKey(SDL_Scancode key) {
+    switch (key) {
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return input::kCharEnter;
+        case SDL_SCANCODE_RIGHT: return input::kCharRight;
+        case SDL_SCANCODE_LEFT: return input::kCharLeft;
+        case SDL_SCANCODE_UP: return input::kCharUp;
+        case SDL_SCANCODE_DOWN: return input::kCharDown;
+        default: return 0;
+    }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& e) {
+    if (e.windowID != MainWindowId()) return;
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            g_focusLost = true;
+            // Its key-up events go to another window now.
+            input::ReleaseAllKeys();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: g_focusLost = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            g_minimised = true;
+            input::ReleaseAllKeys();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: g_minimised = false; break;
+        case SDL_WINDOWEVENT_EXPOSED: RedrawLastPicture(); break;
+        case SDL_WINDOWEVENT_CLOSE: g_closed = true; break;
+        default: break;
+    }
+}
+
+void Handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: g_closed = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); break;
+        case SDL_KEYDOWN: {
+            input::SetKeyDown(PcScanCodeFromSdl(e.key.keysym.scancode), true);
+            if (int code = CharCodeOfKey(e.key.keysym.scancode)) input::QueueChar(code);
+            break;
+        }
+        case SDL_KEYUP: input::SetKeyDown(PcScanCodeFromSdl(e.key.keysym.scancode), false); break;
+        case SDL_TEXTINPUT:
+            // Only plain ASCII: the game compares single bytes, and no
+            // screen takes text beyond the keys above.
+            for (const char* p = e.text.text; *p != '\0'; ++p) {
+                auto c = static_cast<unsigned char>(*p);
+                if (c >= 0x20 && c < 0x7F) input::QueueChar(c);
+            }
+            break;
+        default: break;
+    }
+}
+
+void DrainAndWhileInactive() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    while (Inactive()) {
+        if (SDL_WaitEvent(&e)) Handle(e);
+    }
+}
+
+}  // namespace
+}  // namespace kel::sdl
+
+namespace kel::backend {
+
+int PumpMessages() {
+    sdl::DrainAndWhileInactive();
+    return sdl::g_closed ? -1 : 0;
+}
+
+void ProcessPendingEvents() { sdl::DrainAndWhileInactive(); }
+
+// Key reading stands still while the window is inactive, like the pump.
+void BeforeKeyRead() { sdl::DrainAndWhileInactive(); }
+
+}  // namespace kel::backend

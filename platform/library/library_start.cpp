@@ -1,0 +1,172 @@
+// Library start and end, and the requests and options made around them.
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/graphics/screens.h"
+#include "platform/library/event_log.h"
+#include "platform/library/instance_lock.h"
+#include "platform/library/library_state.h"
+#include "platform/library/shift_jis.h"
+#include "platform/platform.h"
+#include "platform/sound/sound_service.h"
+
+namespace kel::library {
+namespace {
+
+// The screen the library opens when the game asks for none.
+constexpr int kDefaultWidth = 640;
+constexpr int kDefaultHeight = 480;
+// The library keeps this much of a caption.
+constexpr size_t kCaptionLimit = 256;
+
+struct Requests {
+    bool windowed = false;
+    bool standardSize = false;  // 320x240 asked for by SetScreenMode
+};
+
+struct Options {
+    int use3DDraw = 1;
+    int useHardwareScreen = 1;
+    int useVideoMemoryGraph = 1;
+    int flipVSync = 1;
+};
+
+Requests g_requests;
+Options g_options;
+std::string g_captionSjis;
+bool g_started = false;
+
+// Cuts a Shift-JIS text to the limit without leaving half a character.
+std::string KeepCaption(const char* text) {
+    std::string caption;
+    for (size_t i = 0; text[i] != '\0';) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        size_t length = (doubleByte && text[i + 1] != '\0') ? 2 : 1;
+        if (caption.size() + length > kCaptionLimit) break;
+        caption.append(text + i, length);
+        i += length;
+    }
+    return caption;
+}
+
+}  // namespace
+
+bool Started() { return g_started; }
+
+void ResetLibraryState() {
+    if (g_started) EndLibrary();
+    g_requests = Requests{};
+    g_options = Options{};
+    g_captionSjis.clear();
+}
+
+}  // namespace kel::library
+
+using namespace kel;
+
+int ChangeWindowMode(int windowed) {
+    if (backend::ShouldFail("ChangeWindowMode")) return -1;
+    // Switching a running display between window and full screen is not
+    // something the game asks for.
+    if (library::g_started) return -1;
+    library::g_requests.windowed = windowed != 0;
+    return 0;
+}
+
+int SetScreenMode(int width, int height, int /*colourBits*/, int /*refreshRate*/) {
+    if (backend::ShouldFail("SetScreenMode")) return -1;
+    if (library::g_started) return -1;
+    // Our surfaces are 32-bit whatever the depth asked for, and the refresh
+    // rate is the display's; only the two screen sizes exist.
+    if (width == 320 && height == 240) {
+        library::g_requests.standardSize = true;
+        return 0;
+    }
+    if (width == library::kDefaultWidth && height == library::kDefaultHeight) {
+        library::g_requests.standardSize = false;
+        return 0;
+    }
+    return -1;
+}
+
+int SetMainWindowText(const char* text) {
+    if (!text) return -1;
+    library::g_captionSjis = library::KeepCaption(text);
+    std::string utf8 = library::SjisToUtf8(library::g_captionSjis);
+    if (library::g_started) backend::SetCaption(utf8);
+    eventlog::Record("caption", utf8);
+    return 0;
+}
+
+int InitLibrary(void) {
+    if (backend::ShouldFail("InitLibrary")) return -1;
+    if (library::g_started) return 0;
+
+    // Two copies in one folder would write one save file; the second one
+    // leaves quietly, as the game has always done.
+    if (library::AcquireInstanceLock() == library::LockResult::kHeldByAnotherCopy) {
+        std::exit(0);
+    }
+
+    eventlog::StartAppLog();
+    eventlog::AppLog("Kelmaris library start");
+
+    const bool windowed = library::g_requests.windowed;
+    const int width = library::g_requests.standardSize ? 320 : library::kDefaultWidth;
+    const int height = library::g_requests.standardSize ? 240 : library::kDefaultHeight;
+
+    std::string error;
+    if (!backend::OpenDisplay(width, height, windowed, &error)) {
+        eventlog::AppLog("Display could not be opened: " + error);
+        library::ReleaseInstanceLock();
+        return -1;
+    }
+    if (!graphics::InitScreens(width, height)) {
+        eventlog::AppLog("Screens could not be made");
+        backend::CloseDisplay();
+        library::ReleaseInstanceLock();
+        return -1;
+    }
+    eventlog::AppLog("Screen " + std::to_string(width) + "x" + std::to_string(height) +
+                     (windowed ? " window" : " full screen"));
+    backend::SetCaption(library::SjisToUtf8(library::g_captionSjis));
+    sound::Init();
+    library::SeedRandom(backend::InitialRandomSeed());
+    library::g_started = true;
+    return 0;
+}
+
+int EndLibrary(void) {
+    if (!library::g_started) return -1;
+    library::g_started = false;
+    sound::Shutdown();
+    graphics::ShutdownScreens();
+    backend::CloseDisplay();
+    eventlog::AppLog("Kelmaris library end");
+    library::ReleaseInstanceLock();
+    return 0;
+}
+
+// Our drawing is always software into memory and presenting never waits
+// for the vertical blank, so these options are only kept.
+int SetUse3DDrawFlag(int flag) {
+    library::g_options.use3DDraw = flag;
+    return 0;
+}
+
+int SetUseHardwareScreenFlag(int flag) {
+    library::g_options.useHardwareScreen = flag;
+    return 0;
+}
+
+int SetUseVideoMemoryGraphFlag(int flag) {
+    library::g_options.useVideoMemoryGraph = flag;
+    return 0;
+}
+
+int SetFlipVSyncFlag(int flag) {
+    library::g_options.flipVSync = flag;
+    return 0;
+}

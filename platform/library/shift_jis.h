@@ -1,0 +1,14 @@
+// Shift-JIS (CP932) text to UTF-8, for the window caption and the logs.
+#ifndef KELMARIS_PLATFORM_LIBRARY_SHIFT_JIS_H
+#define KELMARIS_PLATFORM_LIBRARY_SHIFT_JIS_H
+
+#include <string>
+
+namespace kel::library {
+
+// Bytes that are not Shift-JIS become '?', so a damaged text still shows.
+std::string SjisToUtf8(const std::string& sjis);
+
+}  // namespace kel::library
+
+#endif

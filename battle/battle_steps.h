@@ -1,0 +1,50 @@
+// The steps of one battle frame, in the order StepBattle runs them. Each
+// works on the battle state; the two that can end the battle say so.
+#ifndef KELMARIS_BATTLE_BATTLE_STEPS_H
+#define KELMARIS_BATTLE_BATTLE_STEPS_H
+
+enum {
+    KEY_Z = 0x2C,       // main gun
+    KEY_X = 0x2D,       // sub gun
+    KEY_C = 0x2E,       // special weapon
+    KEY_LEFT = 0xCB,
+    KEY_RIGHT = 0xCD,
+
+    CHAR_ENTER = 13,
+    CHAR_SELF_DESTRUCT = '0',
+    CHAR_HP_NUMBERS = '9',
+
+    SOUND_LIGHT_HIT = 0x05,
+    SOUND_HEAVY_HIT = 0x06,
+    SOUND_DESTRUCTION = 0x07,
+};
+
+void HandleTypedCharacter(void);   // 1: pause, self-destruct, HP numbers
+void MoveTank(void);               // 2
+void FirePlayerWeapons(void);      // 3
+void FireEnemyWeapons(void);       // 4
+void SpawnEnemies(void);           // 5
+void MoveEnemies(void);            // 6
+void MoveShots(void);              // 7
+void HitShots(void);               // 8
+void ReloadPlayerWeapons(void);    // 9
+void ReloadEnemyWeapons(void);     // 10
+void CountDownTimer(void);         // 11
+void RefillEndurance(void);        // 12
+int AnimatePlayer(void);           // 13: 1 when the tank's destruction has run out
+void AnimateEnemies(void);         // 14
+void CheckTimeUp(void);            // 15
+int CheckQuotaClear(void);         // 16: 1 when cleared and every row is empty
+
+// Steps 1 to 16 of one frame; 1 when the battle ends in this frame (the
+// frame is then not drawn).
+int StepBattle(void);
+
+// The tank's destruction as self-destruct, time-up and a killing hit start
+// it: music stopped, the destruction sound, the tank down.
+void StartTankDestruction(void);
+
+// Hit sound of a weapon kind, for a hit that leaves its target alive.
+int HitSoundOfKind(int kind);
+
+#endif

@@ -63,7 +63,11 @@ int LoadAssets(void)
 
     for (int s = 0; s < SOUND_COUNT; s++) {
         char path[260];
+        // File holds at most 12 characters and its NUL, so the path always fits.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
         snprintf(path, sizeof path, ".\\dat\\%s", SoundTable[s].File);
+#pragma GCC diagnostic pop
         SoundTable[s].Handle = LoadSoundFile(path);
         if (SoundTable[s].Handle == -1) {
             return -1;

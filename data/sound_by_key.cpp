@@ -11,7 +11,11 @@ void PlayMusicByKey(int key, int playType)
     for (int i = 0; i < MUSIC_COUNT; i++) {
         if (MusicTable[i].Key == (unsigned char)key) {
             char path[256];
+            // File holds at most 12 characters and its NUL, so the path always fits.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-truncation"
             snprintf(path, sizeof path, ".\\dat\\%s", MusicTable[i].File);
+#pragma GCC diagnostic pop
             PlayMusicFile(path, playType);
             return;
         }

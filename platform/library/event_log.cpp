@@ -1,12 +1,15 @@
 #include "platform/library/event_log.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace kel::eventlog {
 namespace {
 
 Sink g_sink = nullptr;
-bool g_appLogStarted = false;
+// Where the log was started, so that later lines go to that file even when
+// the working directory has changed since.
+std::string g_appLogPath;
 constexpr const char* kAppLogName = "AppLog.txt";
 
 }  // namespace
@@ -19,15 +22,19 @@ void Record(const std::string& kind, const std::string& detail) {
 
 void StartAppLog() {
     // Emptied at every start, so the file only ever tells of the last run.
-    if (FILE* f = std::fopen(kAppLogName, "wb")) {
+    g_appLogPath.clear();
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(kAppLogName, error);
+    if (error) return;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fclose(f);
-        g_appLogStarted = true;
+        g_appLogPath = path.string();
     }
 }
 
 void AppLog(const std::string& line) {
-    if (!g_appLogStarted) return;
-    if (FILE* f = std::fopen(kAppLogName, "ab")) {
+    if (g_appLogPath.empty()) return;
+    if (FILE* f = std::fopen(g_appLogPath.c_str(), "ab")) {
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }

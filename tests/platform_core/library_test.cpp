@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -118,6 +119,14 @@ TEST_F(Library, AppLogIsEmptiedAtStartAndTellsOfTheScreen) {
     std::string log = TempWorkingDir::Read("AppLog.txt");
     EXPECT_EQ(log.find("previous run"), std::string::npos);
     EXPECT_NE(log.find("320x240"), std::string::npos) << log;
+
+    // Later lines go to the same file wherever the process has moved since.
+    {
+        TempWorkingDir elsewhere;
+        ASSERT_EQ(EndLibrary(), 0);
+        EXPECT_FALSE(std::filesystem::exists("AppLog.txt"));
+    }
+    EXPECT_GT(TempWorkingDir::Read("AppLog.txt").size(), log.size());
 }
 
 // The first copy: a process of its own that starts the library, says so and

@@ -4,19 +4,25 @@
 #include <thread>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl_display.h"
 
-namespace kel::backend {
+namespace kel::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// Taken when the program starts; OpenDisplay's start of the library is a
-// few milliseconds later, which nothing measures.
-const Clock::time_point g_start = Clock::now();
+Clock::time_point g_start = Clock::now();
 
 }  // namespace
 
+void StartClock() { g_start = Clock::now(); }
+
+}  // namespace kel::sdl
+
+namespace kel::backend {
+
 uint32_t NowMs() {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start);
+    using kel::sdl::Clock;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sdl::g_start);
     return static_cast<uint32_t>(ms.count());
 }
 

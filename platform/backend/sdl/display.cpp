@@ -95,6 +95,7 @@ bool OpenDisplay(int width, int height, bool windowed, std::string* error) {
     if (!windowed) SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     sdl::ShowTexture();
+    sdl::StartClock();
     return true;
 }
 

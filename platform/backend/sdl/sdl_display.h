@@ -9,6 +9,9 @@ namespace kel::sdl {
 // The id of the main window's SDL window, 0 when none is open.
 uint32_t MainWindowId();
 
+// Sets the clock to 0: it counts from the start of the library.
+void StartClock();
+
 // Shows the last presented picture again (after the window was uncovered).
 void RedrawLastPicture();
 

@@ -172,3 +172,9 @@ void DrawBattle(int frame)
     DrawShots();
     DrawStatusBar(frame);
 }
+
+void DrawBattlePicture(int frame)
+{
+    DrawGraph(0, 0, BattleBackground, 0);
+    DrawBattle(frame);
+}

@@ -7,6 +7,9 @@
 // and the default font at size 12.
 void DrawBattle(int frame);
 
+// The stage's background and DrawBattle(frame): one whole battle picture.
+void DrawBattlePicture(int frame);
+
 // The status box of the enemy in an occupied row; expects font size 10.
 void DrawEnemyStatus(int row);
 

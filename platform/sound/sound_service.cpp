@@ -1,0 +1,37 @@
+#include "platform/sound/sound_service.h"
+
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/library/event_log.h"
+#include "platform/sound/midi_synth.h"
+#include "platform/sound/mixer.h"
+#include "platform/sound/sound_format.h"
+
+namespace kel::sound {
+
+void Init() {
+    if (DeviceOpen()) return;
+    midi::Start();
+    std::string whyNot;
+    if (backend::OpenAudio(kSampleRate, &MixAudio, &whyNot)) {
+        SetDeviceOpen(true);
+    } else {
+        eventlog::AppLog("No audio device" + (whyNot.empty() ? std::string() : " (" + whyNot + ")") +
+                         ": the game runs silent");
+    }
+}
+
+void Shutdown() {
+    if (DeviceOpen()) {
+        backend::CloseAudio();
+        SetDeviceOpen(false);
+    }
+    // Nothing mixes any more, so the state goes without a lock; the music
+    // goes before the synthesizer it plays on.
+    Mixer().music.reset();
+    Mixer().effects.clear();
+    midi::Stop();
+}
+
+}  // namespace kel::sound

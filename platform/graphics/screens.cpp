@@ -1,0 +1,128 @@
+// The back and front screens, the draw target and presenting.
+#include "platform/graphics/screens.h"
+
+#include <memory>
+
+#include "platform/backend/backend.h"
+#include "platform/graphics/draw_state.h"
+#include "platform/graphics/graphic_table.h"
+#include "platform/graphics/transparent_colour.h"
+#include "platform/platform.h"
+#include "platform/text/fonts.h"
+
+namespace kel::graphics {
+namespace {
+
+struct Screens {
+    std::unique_ptr<Picture> back;
+    std::unique_ptr<Picture> front;
+    int target = SCREEN_BACK;  // or the handle of a drawable graphic
+};
+
+Screens g_screens;
+
+std::unique_ptr<Picture> MakeScreen(int width, int height) {
+    UniqueSurface surface = MakeSurface(width, height);
+    if (!surface) return nullptr;
+    auto screen = std::make_unique<Picture>(std::move(surface), 0);
+    if (!screen->MakeDrawable()) return nullptr;
+    return screen;
+}
+
+void PresentFront() {
+    Picture& front = *g_screens.front;
+    front.canvas->Flush();
+    SDL_Surface* surface = front.pixels.get();
+    backend::Present(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                     surface->pitch);
+}
+
+// The picture behind SCREEN_BACK, SCREEN_FRONT or a graphic handle, with the
+// rectangle of it that the handle shows.
+Picture* Resolve(int screen, SDL_Rect* area) {
+    Picture* picture = nullptr;
+    if (screen == SCREEN_BACK) {
+        picture = g_screens.back.get();
+    } else if (screen == SCREEN_FRONT) {
+        picture = g_screens.front.get();
+    } else if (Graphic* graphic = FindGraphic(screen)) {
+        *area = graphic->area;
+        return graphic->picture.get();
+    }
+    if (picture) *area = SDL_Rect{0, 0, picture->Width(), picture->Height()};
+    return picture;
+}
+
+}  // namespace
+
+bool InitScreens(int width, int height) {
+    ShutdownScreens();
+    g_screens.back = MakeScreen(width, height);
+    g_screens.front = MakeScreen(width, height);
+    if (!g_screens.back || !g_screens.front) {
+        ShutdownScreens();
+        return false;
+    }
+    return true;
+}
+
+void ShutdownScreens() {
+    // Everything the library made goes with it; the textures the canvases
+    // hold go before the canvases.
+    text::ShutdownFonts();
+    RemoveAllGraphics();
+    g_screens = Screens{};
+    ResetDrawState();
+    ResetTransparentColour();
+}
+
+uint32_t ReadPixel(int screen, int x, int y) {
+    SDL_Rect area{};
+    Picture* picture = Resolve(screen, &area);
+    if (!picture || x < 0 || y < 0 || x >= area.w || y >= area.h) return 0;
+    return picture->PixelAt(area.x + x, area.y + y);
+}
+
+Canvas* TargetCanvas() {
+    if (g_screens.target == SCREEN_FRONT) {
+        return g_screens.front ? g_screens.front->canvas.get() : nullptr;
+    }
+    if (g_screens.target != SCREEN_BACK) {
+        if (Graphic* graphic = FindGraphic(g_screens.target)) {
+            return graphic->picture->canvas.get();
+        }
+        // The target graphic was deleted: the back screen takes its place.
+        g_screens.target = SCREEN_BACK;
+    }
+    return g_screens.back ? g_screens.back->canvas.get() : nullptr;
+}
+
+}  // namespace kel::graphics
+
+using namespace kel::graphics;
+
+int SetDrawScreen(int screen) {
+    if (!g_screens.back) return -1;
+    if (screen != SCREEN_BACK && screen != SCREEN_FRONT) {
+        Graphic* graphic = FindGraphic(screen);
+        if (!graphic || !graphic->picture->canvas) return -1;
+    }
+    // What was drawn straight onto the visible screen is shown once the game
+    // has finished with it.
+    if (g_screens.target == SCREEN_FRONT && screen != SCREEN_FRONT) PresentFront();
+    g_screens.target = screen;
+    return 0;
+}
+
+int FlipScreen(void) {
+    if (!g_screens.back) return -1;
+    Picture& back = *g_screens.back;
+    Picture& front = *g_screens.front;
+    back.canvas->Flush();
+    front.canvas->Flush();
+    SDL_SetSurfaceBlendMode(back.pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(back.pixels.get(), nullptr, front.pixels.get(), nullptr);
+    front.canvas->MarkChanged();
+    PresentFront();
+    return 0;
+}

@@ -17,8 +17,7 @@ void Init() {
     if (backend::OpenAudio(kSampleRate, &MixAudio, &whyNot)) {
         SetDeviceOpen(true);
     } else {
-        eventlog::AppLog("No audio device" + (whyNot.empty() ? std::string() : " (" + whyNot + ")") +
-                         ": the game runs silent");
+        eventlog::AppLog("The game runs silent: " + (whyNot.empty() ? std::string("no audio device") : whyNot));
     }
 }
 

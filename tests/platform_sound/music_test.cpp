@@ -213,7 +213,7 @@ protected:
 };
 
 TEST_F(MusicWithoutDevice, WaitingStillLastsThePiece) {
-    EXPECT_NE(soundtest::SoundDir::ReadText("AppLog.txt").find("No audio device"), std::string::npos);
+    EXPECT_NE(soundtest::SoundDir::ReadText("AppLog.txt").find("The game runs silent: no audio device"), std::string::npos);
     for (const Piece& piece : Pieces()) {
         SCOPED_TRACE(piece.name);
         const std::string path = dir_.Put("00init.dat", piece.file);

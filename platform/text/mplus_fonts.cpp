@@ -34,7 +34,7 @@ using UniqueFace = std::unique_ptr<FT_FaceRec_, FaceDeleter>;
 
 struct Face {
     UniqueFace face;
-    int ascent = 0;  // the font's cell top above the baseline
+    int ascent = 0;  // the font's cell top above the baseline; 0 unknown
 };
 
 struct SizeSet {
@@ -68,13 +68,11 @@ Face OpenFace(const std::string& path) {
         FT_Set_Charmap(raw, raw->charmaps[0]) != 0 || FT_Select_Size(raw, 0) != 0) {
         return Face{};
     }
+    face.ascent = static_cast<int>((raw->size->metrics.ascender + 63) >> 6);
     BDF_PropertyRec ascent;
-    if (FT_Get_BDF_Property(raw, "FONT_ASCENT", &ascent) == 0 &&
-        (ascent.type == BDF_PROPERTY_TYPE_INTEGER || ascent.type == BDF_PROPERTY_TYPE_CARDINAL)) {
-        face.ascent = ascent.type == BDF_PROPERTY_TYPE_INTEGER ? ascent.u.integer
-                                                               : static_cast<int>(ascent.u.cardinal);
-    } else {
-        face.ascent = raw->available_sizes[0].height;
+    if (face.ascent <= 0 && FT_Get_BDF_Property(raw, "FONT_ASCENT", &ascent) == 0) {
+        if (ascent.type == BDF_PROPERTY_TYPE_INTEGER) face.ascent = ascent.u.integer;
+        if (ascent.type == BDF_PROPERTY_TYPE_CARDINAL) face.ascent = static_cast<int>(ascent.u.cardinal);
     }
     return face;
 }
@@ -128,7 +126,8 @@ Glyph RenderGlyph(const Face& face, uint16_t code) {
     }
     glyph.picture = std::make_unique<graphics::Picture>(std::move(pixels), 0);
     glyph.left = raw->glyph->bitmap_left;
-    glyph.top = face.ascent - raw->glyph->bitmap_top;
+    // Without a known ascent the glyph's own top stands at the text's top.
+    glyph.top = face.ascent > 0 ? face.ascent - raw->glyph->bitmap_top : 0;
     return glyph;
 }
 

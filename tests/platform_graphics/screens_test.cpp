@@ -1,0 +1,121 @@
+// The back and front screens, blank graphics as draw targets, presenting,
+// and the enlarged modes' stretch onto the front screen.
+#include "tests/platform_graphics/graphics_fixture.h"
+#include "tests/platform_graphics/picture_files.h"
+
+namespace {
+
+using Screens = GraphicsTest;
+
+TEST_F(Screens, FlipShowsTheBackScreenAndKeepsIt) {
+    Start();
+    EXPECT_EQ(Back(0, 0), 0u);
+    EXPECT_EQ(kel::graphics::ReadPixel(SCREEN_FRONT, 319, 239), 0u);
+    DrawBox(0, 0, 10, 10, 0xFF0000, 1);
+    ASSERT_EQ(FlipScreen(), 0);
+    ASSERT_EQ(headless::PresentCount(), 1);
+    const headless::Picture& shown = headless::LastPresented();
+    ASSERT_EQ(shown.width, 320);
+    ASSERT_EQ(shown.height, 240);
+    EXPECT_EQ(shown.At(9, 9), 0xFF0000u);
+    EXPECT_EQ(shown.At(10, 10), 0u);
+
+    // Nothing is cleared: the next picture is drawn over the last.
+    EXPECT_EQ(Back(5, 5), 0xFF0000u);
+    DrawBox(20, 0, 30, 10, 0x00FF00, 1);
+    FlipScreen();
+    EXPECT_EQ(headless::LastPresented().At(5, 5), 0xFF0000u);
+    EXPECT_EQ(headless::LastPresented().At(25, 5), 0x00FF00u);
+    EXPECT_EQ(kel::graphics::ReadPixel(SCREEN_FRONT, 25, 5), 0x00FF00u);
+}
+
+TEST_F(Screens, TheEnlargedPresentShowsEveryPixelAsATwoByTwoBlock) {
+    Start(/*enlarged=*/true);
+    int work = CreateBlankGraph(320, 240);
+    ASSERT_NE(work, -1);
+    ASSERT_EQ(SetDrawScreen(work), 0);
+    DrawBox(0, 0, 1, 1, 0xFF0000, 1);
+    DrawBox(1, 0, 2, 1, 0x00FF00, 1);
+    DrawBox(319, 239, 320, 240, 0x0000FF, 1);
+    EXPECT_EQ(Back(0, 0), 0u);  // the work screen, not the back screen
+
+    ASSERT_EQ(SetDrawScreen(SCREEN_FRONT), 0);
+    ASSERT_EQ(DrawStretchGraph(0, 0, 640, 480, work, 0), 0);
+    EXPECT_EQ(headless::PresentCount(), 0);
+    // Shown when the game turns back to its work screen.
+    ASSERT_EQ(SetDrawScreen(work), 0);
+    ASSERT_EQ(headless::PresentCount(), 1);
+    const headless::Picture& shown = headless::LastPresented();
+    ASSERT_EQ(shown.width, 640);
+    ASSERT_EQ(shown.height, 480);
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) EXPECT_EQ(shown.At(x, y), 0xFF0000u);
+    for (auto [x, y] : {std::pair{2, 0}, {3, 0}, {2, 1}, {3, 1}}) EXPECT_EQ(shown.At(x, y), 0x00FF00u);
+    EXPECT_EQ(shown.At(4, 0), 0u);
+    EXPECT_EQ(shown.At(0, 2), 0u);
+    for (auto [x, y] : {std::pair{638, 478}, {639, 479}}) EXPECT_EQ(shown.At(x, y), 0x0000FFu);
+    EXPECT_EQ(shown.At(637, 479), 0u);
+
+    // The next frame's changes reach the front screen too.
+    DrawBox(0, 0, 1, 1, 0xFFFFFF, 1);
+    SetDrawScreen(SCREEN_FRONT);
+    DrawStretchGraph(0, 0, 640, 480, work, 0);
+    SetDrawScreen(work);
+    EXPECT_EQ(headless::PresentCount(), 2);
+    EXPECT_EQ(headless::LastPresented().At(1, 1), 0xFFFFFFu);
+}
+
+TEST_F(Screens, BlankGraphsAreBlackDrawTargets) {
+    Start();
+    int blank = CreateBlankGraph(16, 8);
+    ASSERT_NE(blank, -1);
+    EXPECT_EQ(kel::graphics::ReadPixel(blank, 15, 7), 0u);
+    EXPECT_EQ(kel::graphics::ReadPixel(blank, 16, 0), 0u);
+    ASSERT_EQ(SetDrawScreen(blank), 0);
+    DrawBox(0, 0, 100, 100, 0x123456, 1);  // clipped to the graphic
+    SetDrawScreen(SCREEN_BACK);
+    EXPECT_EQ(kel::graphics::ReadPixel(blank, 15, 7), 0x123456u);
+    EXPECT_EQ(Back(0, 0), 0u);
+    DrawGraph(100, 100, blank, 0);
+    EXPECT_EQ(Back(100, 100), 0x123456u);
+    EXPECT_EQ(Back(115, 107), 0x123456u);
+    EXPECT_EQ(Back(116, 107), 0u);
+}
+
+TEST_F(Screens, OnlyScreensAndBlankGraphsCanBeTargets) {
+    Start();
+    fixture::WriteFile("p.png", fixture::PngBytes(fixture::Filled(4, 4, 0xFF0000)));
+    int picture = LoadGraphFile("p.png");
+    ASSERT_NE(picture, -1);
+    EXPECT_EQ(SetDrawScreen(picture), -1);
+    EXPECT_EQ(SetDrawScreen(9999), -1);
+    DrawBox(0, 0, 1, 1, 0xFFFFFF, 1);
+    EXPECT_EQ(Back(0, 0), 0xFFFFFFu);  // the target stayed the back screen
+
+    // A deleted target hands drawing back to the back screen.
+    int blank = CreateBlankGraph(8, 8);
+    SetDrawScreen(blank);
+    DeleteGraph(blank, 0);
+    DrawBox(2, 2, 3, 3, 0x00FF00, 1);
+    EXPECT_EQ(Back(2, 2), 0x00FF00u);
+}
+
+TEST_F(Screens, RequestedFailures) {
+    Start();
+    headless::FailOperation("CreateBlankGraph");
+    headless::FailOperation("SetTransparentColor");
+    EXPECT_EQ(CreateBlankGraph(320, 240), -1);
+    EXPECT_EQ(SetTransparentColor(0, 255, 255), -1);
+}
+
+TEST_F(Screens, EndingTheLibraryFreesItsGraphics) {
+    Start();
+    int blank = CreateBlankGraph(8, 8);
+    ASSERT_NE(blank, -1);
+    ASSERT_EQ(EndLibrary(), 0);
+    EXPECT_EQ(DrawGraph(0, 0, blank, 0), -1);
+    Start();
+    EXPECT_EQ(DrawGraph(0, 0, blank, 0), -1);
+    EXPECT_NE(CreateBlankGraph(8, 8), blank);
+}
+
+}  // namespace

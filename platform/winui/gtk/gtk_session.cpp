@@ -7,7 +7,12 @@
 namespace kel::winui::gtk {
 
 bool GtkAvailable() {
-    static const bool available = gtk_init_check(nullptr, nullptr) != FALSE;
+    static const bool available = [] {
+        // GTK would otherwise switch the whole process to the user's locale,
+        // under the game's C runtime calls; its texts are converted anyway.
+        gtk_disable_setlocale();
+        return gtk_init_check(nullptr, nullptr) != FALSE;
+    }();
     return available;
 }
 

@@ -1,6 +1,8 @@
-// Stand-ins for the screens and the sound service, weak so that the real
-// ones win wherever they are linked: these tests are about the library's
-// start-up order, the clock and the input, not about drawing or mixing.
+// Stand-ins for the screens and the sound service: these tests are about
+// the library's start-up, the clock, the input and the window, not about
+// drawing or mixing, and a child that ends without EndLibrary must not
+// depend on how those services tear down. Weak, so that a program which
+// also links the real services for other reasons gets those.
 #include "platform/graphics/screens.h"
 #include "platform/sound/sound_service.h"
 

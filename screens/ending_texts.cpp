@@ -17,10 +17,10 @@ const char* const WarEpilogueLines[WAR_EPILOGUE_LINES] = {
     "　そして、一月の時が流れた……。",
 };
 
-// Ending 2: the torture emperor awakes under the plateau.
+// Ending 2: under the plateau the torture emperor shows what it is.
 const char* const InterludeEndingLines[INTERLUDE_ENDING_LINES] = {
     "　　冥帝たちは倒れた。だが、台地の底で何かが動く。",
-    "　　拷問冥帝が目を覚ました。",
+    "　　拷問冥帝が正体を現した。",
 };
 
 // Ending 3: peace.

@@ -112,6 +112,7 @@ HWND CreateWindowExA(DWORD, const char* className, const char* windowName, DWORD
     const auto registered = Classes().find(folded);
     const bool control = IsControlClass(folded);
     if (!control && registered == Classes().end()) return nullptr;
+    if (control && parent == nullptr) return nullptr;  // controls live in a window
     if (parent != nullptr && !kel::winui::IsAlive(parent)) return nullptr;
     if ((style & WS_CHILD) && parent == nullptr) return nullptr;
 

@@ -25,6 +25,7 @@ public:
         Raw(text.data(), text.size());
     }
     void Raw(const void* data, size_t size) {
+        if (size == 0) return;
         const auto* bytes = static_cast<const char*>(data);
         buffer_.insert(buffer_.end(), bytes, bytes + size);
     }
@@ -55,6 +56,7 @@ public:
     }
     bool Raw(void* out, size_t size) {
         if (size > data_.size() - at_) return false;
+        if (size == 0) return true;  // an empty picture has no pixel storage
         std::memcpy(out, data_.data() + at_, size);
         at_ += size;
         return true;

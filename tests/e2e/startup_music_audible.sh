@@ -1,0 +1,60 @@
+#!/bin/sh
+# The start-up music is heard: the game runs with SDL's disk audio driver,
+# which writes every mixed sample to a file; once the title is up (the
+# caption shows its figures) that file must hold sound, not silence.
+# usage: startup_music_audible.sh <kelmaris> <dat folder>
+set -u
+game=$1
+dat=$2
+
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work" || exit 1
+ln -s "$dat" dat
+
+# The game window by its caption; xdotool's name search does not see the
+# caption SDL sets, so the windows of the game's class are asked one by one.
+find_captioned() {
+    for id in $(xdotool search --class kelmaris 2>/dev/null); do
+        case $(xdotool getwindowname "$id" 2>/dev/null) in
+        "Kelmaris [S:"*) echo "$id"; return 0 ;;
+        esac
+    done
+    return 1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- stderr" >&2; cat stderr >&2 2>/dev/null
+    echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
+    exit 1
+}
+
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$game" >stdout 2>stderr &
+pid=$!
+
+settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
+[ -n "$settings" ] || fail "the settings window did not appear"
+sleep 1
+xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+
+game_window=
+for _ in $(seq 1 400); do
+    game_window=$(find_captioned)
+    [ -n "$game_window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before the title"
+    sleep 0.1
+done
+[ -n "$game_window" ] || fail "the title never came"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
+
+[ -s audio.raw ] || fail "no audio was written"
+# Count the bytes that are not zero: silence is all zero.
+loud=$(od -An -v -tu1 audio.raw | tr -s ' ' '\n' | grep -cv '^0*$')
+total=$(wc -c <audio.raw)
+echo "audio: $total bytes, $loud not zero"
+[ "$loud" -gt 10000 ] || fail "the start-up music was silent"
+echo "PASS: the start-up music is audible"

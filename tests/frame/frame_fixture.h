@@ -1,0 +1,74 @@
+// A started headless library in a directory of its own, and the frame step's
+// globals back at their process-start values.
+#ifndef KELMARIS_TESTS_FRAME_FRAME_FIXTURE_H
+#define KELMARIS_TESTS_FRAME_FRAME_FIXTURE_H
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "frame/frame.h"
+#include "frame/perf_stats.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/platform.h"
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/kelmaris-frame-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        old_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_);
+        headless::Reset();
+        ResetFrameGlobals();
+    }
+    void TearDown() override
+    {
+        headless::Reset();
+        std::filesystem::current_path(old_);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+
+    // Starts the library in the standard 320x240 or the enlarged 640x480
+    // screen and sets up the display as start-up does.
+    void Start(int enlarged, int rateIndex, int overlay)
+    {
+        ChangeWindowMode(1);
+        if (enlarged == 0) {
+            ASSERT_EQ(SetScreenMode(320, 240, 16, 60), 0);
+        }
+        ASSERT_EQ(InitLibrary(), 0);
+        ASSERT_EQ(SetupDisplay(enlarged, rateIndex, overlay), 0);
+    }
+
+    static void ResetFrameGlobals()
+    {
+        std::memset(KeyState, 0, sizeof KeyState);
+        PresentInterval = 1;
+        PresentSkip = 0;
+        Enlarged = 0;
+        WorkScreen = -1;
+        OverlayOn = 0;
+        OverlayFont = -1;
+        FrameWorkMs = 0;
+        LastFrameTick = 0;
+        StatFrames = 0;
+        StatWorkSum = 0;
+        LastSecond = -1;
+        SpeedPercent = 0;
+        LoadPercent = 0;
+        OverlayText[0] = '\0';
+        CaptionText[0] = '\0';
+    }
+
+    std::filesystem::path dir_;
+    std::filesystem::path old_;
+};
+
+#endif

@@ -1,0 +1,231 @@
+// Work per battle frame: the rules and the battle picture with the shot pool
+// full and an enemy in every row, in the standard and the enlarged mode. A
+// steady frame must not touch the heap: every operator new and malloc of
+// the program is counted, and a frame that allocates fails the benchmark.
+#include <benchmark/benchmark.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "battle/battle_picture.h"
+#include "battle/battle_state.h"
+#include "battle/battle_steps.h"
+#include "battle/shot_pool.h"
+#include "data/assets.h"
+#include "data/game_data.h"
+#include "frame/frame.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/platform.h"
+#include "screens/selection.h"
+
+// ---- heap counting -----------------------------------------------------------
+// glibc's own entry points stay reachable under these names, so the
+// program's malloc can count and pass on.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t count, size_t size);
+extern "C" void* __libc_realloc(void* block, size_t size);
+extern "C" void __libc_free(void* block);
+
+static std::atomic<long> g_allocations{0};
+
+extern "C" void* malloc(size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* block, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+extern "C" void free(void* block)
+{
+    __libc_free(block);
+}
+
+void* operator new(size_t size)
+{
+    void* block = malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept { free(block); }
+void operator delete[](void* block) noexcept { free(block); }
+void operator delete(void* block, size_t) noexcept { free(block); }
+void operator delete[](void* block, size_t) noexcept { free(block); }
+
+// ---- a battle in full swing ------------------------------------------------------
+namespace {
+
+struct Scene {
+    EnemySlot enemies[ENEMY_ROW_COUNT];
+    Shot shots[SHOT_POOL_SIZE];
+};
+Scene g_scene;
+
+std::string g_dir;
+
+int OccupiedShots()
+{
+    int count = 0;
+    for (const Shot& shot : ShotPool) count += shot.Weapon != -1;
+    return count;
+}
+
+bool StartLibrary(bool enlarged)
+{
+    headless::Reset();
+    if (g_dir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return false;
+        g_dir = pattern;
+        std::filesystem::current_path(g_dir);
+        std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, "dat");
+    }
+    ChangeWindowMode(1);
+    if (!enlarged) SetScreenMode(320, 240, 16, -1);
+    if (InitLibrary() != 0) return false;
+    SetTransparentColor(0, 255, 255);
+    if (LoadAssets() != 0) return false;
+    if (SetupDisplay(enlarged ? 1 : 0, 0, 0) != 0) return false;
+    SetDefaultFontFace("ＭＳ ゴシック", 1);
+    SetDefaultFontSize(12);
+    SetDefaultFontThickness(4);
+    SetDefaultFontType(0);
+    return true;
+}
+
+// Four enemies in mid-field and 128 motionless shots placed where they hit
+// nothing, over all three zones and both sides, so every frame does the
+// whole work of a crowded battle and the next frame can start from the
+// same scene.
+void BuildScene()
+{
+    SelectedStage = 7;
+    SelectedMode = MODE_NORMAL;
+    ResetBattleState(4);
+    ShowHpNumbers = 1;
+    const int types[ENEMY_ROW_COUNT] = {8, 7, 19, 15};
+    for (int k = 0; k < ENEMY_ROW_COUNT; k++) {
+        EnemySlot& slot = EnemySlots[k];
+        slot = EnemySlot{types[k], EnemyTable[types[k]].Hp / 2, 0, 600 + 500 * k, k % 2, ANIM_NONE};
+    }
+    const int playerTops[] = {40, 80, 120, 160};   // between the rows' hit bands
+    for (int i = 0; i < SHOT_POOL_SIZE; i++) {
+        int weapon = i % PLAYER_WEAPON_COUNT;
+        if (i % 2 == 0) {
+            ShotPool[i] = Shot{weapon, SIDE_PLAYER, 1, 0, 100 + 23 * (i % 120), playerTops[i % 4] * 10, i % 5};
+        } else {
+            // Enemy shots far to the left of the tank (columns 147 to 174).
+            // Rows 0 to 23 of the enemy weapons are at most 55 pixels wide.
+            ShotPool[i] = Shot{i % 24, SIDE_ENEMY, 1, 0, 10 * (i % 80), 300 + 13 * i, i % 5};
+        }
+    }
+    memcpy(g_scene.enemies, EnemySlots, sizeof EnemySlots);
+    memcpy(g_scene.shots, ShotPool, sizeof ShotPool);
+}
+
+void RestoreScene()
+{
+    memcpy(EnemySlots, g_scene.enemies, sizeof EnemySlots);
+    memcpy(ShotPool, g_scene.shots, sizeof ShotPool);
+    TimeLeft = 250;
+}
+
+void StepFrame()
+{
+    RestoreScene();
+    StepBattle();
+}
+
+void DrawFrame()
+{
+    DrawBattlePicture(BattleFrame);
+    BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;
+}
+
+// The library in the mode asked for, with the scene built and the first
+// frames run: fonts, glyphs and renderer buffers are made on first use.
+bool Prepare(benchmark::State& state)
+{
+    bool enlarged = state.range(0) != 0;
+    state.SetLabel(enlarged ? "enlarged" : "standard");
+    if (!StartLibrary(enlarged)) {
+        state.SkipWithError("the library or the data files could not be started");
+        return false;
+    }
+    BuildScene();
+    for (int n = 0; n < 60; n++) {
+        StepFrame();
+        DrawFrame();
+        EndFrame();
+    }
+    RestoreScene();
+    if (OccupiedShots() != SHOT_POOL_SIZE) {
+        state.SkipWithError("the scene does not keep the pool full");
+        return false;
+    }
+    return true;
+}
+
+// Microseconds of work per battle frame: the 16 rule steps and the picture.
+void BM_BattleFrame(benchmark::State& state)
+{
+    if (!Prepare(state)) return;
+    for (auto _ : state) {
+        StepFrame();
+        DrawFrame();
+    }
+    EndLibrary();
+}
+
+// A steady battle frame touches no heap, neither in the rules nor in the
+// drawing they ask of the library.
+void BM_SteadyFrameHeap(benchmark::State& state)
+{
+    if (!Prepare(state)) return;
+    constexpr int kFrames = 100;
+    long rules = 0;
+    long picture = 0;
+    for (auto _ : state) {
+        for (int n = 0; n < kFrames; n++) {
+            long before = g_allocations.load();
+            StepFrame();
+            long between = g_allocations.load();
+            DrawFrame();
+            rules += between - before;
+            picture += g_allocations.load() - between;
+        }
+    }
+    double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["rules_allocs_per_frame"] = static_cast<double>(rules) / frames;
+    state.counters["picture_allocs_per_frame"] = static_cast<double>(picture) / frames;
+    EndLibrary();
+    static char message[160];
+    if (rules != 0 || picture != 0) {
+        snprintf(message, sizeof message,
+                 "a steady battle frame allocated heap memory: %.2f times in the rules, "
+                 "%.2f in the library's drawing",
+                 static_cast<double>(rules) / frames, static_cast<double>(picture) / frames);
+        state.SkipWithError(message);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFrameHeap)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -13,9 +13,10 @@ struct Table {
     int next = 1;
 };
 
+// Never destroyed, so that exit finds no half-gone pictures.
 Table& T() {
-    static Table table;
-    return table;
+    static auto* table = new Table;
+    return *table;
 }
 
 }  // namespace

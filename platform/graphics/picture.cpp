@@ -8,9 +8,10 @@ namespace {
 
 // Every living canvas, so that a picture that goes can take its textures
 // out of all of them.
+// Never destroyed: pictures may still go while the process exits.
 std::vector<Canvas*>& Canvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
+    static auto* canvases = new std::vector<Canvas*>;
+    return *canvases;
 }
 
 uint64_t NextPictureId() {

@@ -19,7 +19,11 @@ struct Screens {
     int target = SCREEN_BACK;  // or the handle of a drawable graphic
 };
 
-Screens g_screens;
+// Never destroyed, so that exit finds no half-gone pictures.
+Screens& S() {
+    static auto* screens = new Screens;
+    return *screens;
+}
 
 std::unique_ptr<Picture> MakeScreen(int width, int height) {
     UniqueSurface surface = MakeSurface(width, height);
@@ -30,7 +34,7 @@ std::unique_ptr<Picture> MakeScreen(int width, int height) {
 }
 
 void PresentFront() {
-    Picture& front = *g_screens.front;
+    Picture& front = *S().front;
     front.canvas->Flush();
     SDL_Surface* surface = front.pixels.get();
     backend::Present(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
@@ -42,9 +46,9 @@ void PresentFront() {
 Picture* Resolve(int screen, SDL_Rect* area) {
     Picture* picture = nullptr;
     if (screen == SCREEN_BACK) {
-        picture = g_screens.back.get();
+        picture = S().back.get();
     } else if (screen == SCREEN_FRONT) {
-        picture = g_screens.front.get();
+        picture = S().front.get();
     } else if (Graphic* graphic = FindGraphic(screen)) {
         *area = graphic->area;
         return graphic->picture.get();
@@ -57,9 +61,9 @@ Picture* Resolve(int screen, SDL_Rect* area) {
 
 bool InitScreens(int width, int height) {
     ShutdownScreens();
-    g_screens.back = MakeScreen(width, height);
-    g_screens.front = MakeScreen(width, height);
-    if (!g_screens.back || !g_screens.front) {
+    S().back = MakeScreen(width, height);
+    S().front = MakeScreen(width, height);
+    if (!S().back || !S().front) {
         ShutdownScreens();
         return false;
     }
@@ -71,7 +75,7 @@ void ShutdownScreens() {
     // hold go before the canvases.
     text::ShutdownFonts();
     RemoveAllGraphics();
-    g_screens = Screens{};
+    S() = Screens{};
     ResetDrawState();
     ResetTransparentColour();
 }
@@ -84,17 +88,17 @@ uint32_t ReadPixel(int screen, int x, int y) {
 }
 
 Canvas* TargetCanvas() {
-    if (g_screens.target == SCREEN_FRONT) {
-        return g_screens.front ? g_screens.front->canvas.get() : nullptr;
+    if (S().target == SCREEN_FRONT) {
+        return S().front ? S().front->canvas.get() : nullptr;
     }
-    if (g_screens.target != SCREEN_BACK) {
-        if (Graphic* graphic = FindGraphic(g_screens.target)) {
+    if (S().target != SCREEN_BACK) {
+        if (Graphic* graphic = FindGraphic(S().target)) {
             return graphic->picture->canvas.get();
         }
         // The target graphic was deleted: the back screen takes its place.
-        g_screens.target = SCREEN_BACK;
+        S().target = SCREEN_BACK;
     }
-    return g_screens.back ? g_screens.back->canvas.get() : nullptr;
+    return S().back ? S().back->canvas.get() : nullptr;
 }
 
 }  // namespace kel::graphics
@@ -102,22 +106,22 @@ Canvas* TargetCanvas() {
 using namespace kel::graphics;
 
 int SetDrawScreen(int screen) {
-    if (!g_screens.back) return -1;
+    if (!S().back) return -1;
     if (screen != SCREEN_BACK && screen != SCREEN_FRONT) {
         Graphic* graphic = FindGraphic(screen);
         if (!graphic || !graphic->picture->canvas) return -1;
     }
     // What was drawn straight onto the visible screen is shown once the game
     // has finished with it.
-    if (g_screens.target == SCREEN_FRONT && screen != SCREEN_FRONT) PresentFront();
-    g_screens.target = screen;
+    if (S().target == SCREEN_FRONT && screen != SCREEN_FRONT) PresentFront();
+    S().target = screen;
     return 0;
 }
 
 int FlipScreen(void) {
-    if (!g_screens.back) return -1;
-    Picture& back = *g_screens.back;
-    Picture& front = *g_screens.front;
+    if (!S().back) return -1;
+    Picture& back = *S().back;
+    Picture& front = *S().front;
     back.canvas->Flush();
     front.canvas->Flush();
     SDL_SetSurfaceBlendMode(back.pixels.get(), SDL_BLENDMODE_NONE);

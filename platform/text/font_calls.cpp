@@ -37,8 +37,8 @@ struct FontState {
 };
 
 FontState& S() {
-    static FontState state;
-    return state;
+    static auto* state = new FontState;
+    return *state;
 }
 
 bool IsMplusFace(const std::string& face) { return face.empty() || face == kMsGothic; }

@@ -52,9 +52,10 @@ struct Fonts {
     std::map<std::tuple<int, bool, uint16_t>, Glyph> glyphs;
 };
 
+// Never destroyed: its glyph pictures must not go while the process exits.
 Fonts& F() {
-    static Fonts fonts;
-    return fonts;
+    static auto* fonts = new Fonts;
+    return *fonts;
 }
 
 Face OpenFace(const std::string& path) {

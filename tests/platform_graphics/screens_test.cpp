@@ -1,5 +1,7 @@
 // The back and front screens, blank graphics as draw targets, presenting,
 // and the enlarged modes' stretch onto the front screen.
+#include <cstdlib>
+
 #include "tests/platform_graphics/graphics_fixture.h"
 #include "tests/platform_graphics/picture_files.h"
 
@@ -116,6 +118,20 @@ TEST_F(Screens, EndingTheLibraryFreesItsGraphics) {
     Start();
     EXPECT_EQ(DrawGraph(0, 0, blank, 0), -1);
     EXPECT_NE(CreateBlankGraph(8, 8), blank);
+}
+
+TEST_F(Screens, AProcessThatExitsWithGraphicsLoadedEndsCleanly) {
+    headless::ChildResult result = headless::RunChild([] {
+        SetScreenMode(320, 240, 16, 60);
+        if (InitLibrary() != 0) return 1;
+        int blank = CreateBlankGraph(16, 16);
+        int cut = DeriveGraph(0, 0, 8, 8, blank);
+        DrawGraph(0, 0, cut, 1);
+        DrawString(0, 0, "exit", 0xFFFFFF, 0);
+        FlipScreen();
+        std::exit(3);
+    });
+    EXPECT_EQ(result.exitCode, 3);
 }
 
 }  // namespace

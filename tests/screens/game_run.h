@@ -41,9 +41,6 @@ public:
     {
         std::filesystem::current_path(previous_);
         std::error_code ignored;
-        for (auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-            chmod(entry.path().c_str(), 0755);
-        }
         std::filesystem::remove_all(path_, ignored);
     }
     GameDir(const GameDir&) = delete;

@@ -1,5 +1,6 @@
 // Step 7: every shot moves by its depth zone's rules, and shots that have
 // left the field are freed.
+#include "battle/battle_state.h"
 #include "battle/battle_steps.h"
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
@@ -51,7 +52,7 @@ static int Drift(int spread, int speed, DepthZone zone)
 static int IsOffField(int i)
 {
     return ShotLeft(i) <= -10 * ShotDrawWidth(i) || ShotTop(i) <= -10 * ShotDrawHeight(i) ||
-           ShotLeft(i) >= 3200 || ShotTop(i) >= FIELD_BOTTOM;
+           ShotLeft(i) >= FIELD_WIDTH || ShotTop(i) >= FIELD_BOTTOM;
 }
 
 void MoveShots(void)

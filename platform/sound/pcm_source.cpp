@@ -122,9 +122,31 @@ private:
 // ADPCM and law codecs besides); it decodes the file at once, which costs
 // nothing for PCM.
 
+// SDL allocates as many bytes as a chunk's header claims before it reads
+// the chunk: a damaged length would have it ask for gigabytes for a file of
+// a few hundred bytes. Every chunk SDL reads, up to and including the
+// sound's data, must fit in the file.
+bool ChunksFitInFile(std::span<const uint8_t> file) {
+    constexpr size_t kFirstChunk = 12;  // after "RIFF", its length and "WAVE"
+    constexpr size_t kChunkHeader = 8;
+    size_t at = kFirstChunk;
+    while (file.size() - at >= kChunkHeader) {
+        const uint8_t* header = file.data() + at;
+        Uint32 stored;
+        std::memcpy(&stored, header + 4, sizeof stored);
+        const size_t length = SDL_SwapLE32(stored);
+        if (length > file.size() - at - kChunkHeader) return false;
+        if (std::memcmp(header, "data", 4) == 0) return true;
+        at += kChunkHeader + length + (length & 1);
+        if (at > file.size()) return false;
+    }
+    return false;
+}
+
 class WaveSource final : public PcmSource {
 public:
     bool Open(std::span<const uint8_t> file) {
+        if (!ChunksFitInFile(file)) return false;
         // A file whose chunks are cut short is damaged; by default SDL would
         // quietly play what is there.
         SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_OVERRIDE);

@@ -1,0 +1,146 @@
+// A WAVE effect whose chunk lengths were damaged is refused without the
+// decoder first asking for the memory the damaged lengths claim: a few
+// hundred bytes of file must never cost gigabytes.
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+namespace {
+
+// SDL's allocations, watched: the largest request is kept, and anything
+// past the ceiling is refused rather than made, so the test neither needs
+// nor takes the memory.
+constexpr size_t kRefusedFrom = 64u << 20;
+size_t g_largestRequest = 0;
+
+void* WatchedMalloc(size_t size)
+{
+    if (size > g_largestRequest) g_largestRequest = size;
+    return size >= kRefusedFrom ? nullptr : malloc(size);
+}
+void* WatchedCalloc(size_t count, size_t size)
+{
+    const size_t total = count * size;
+    if (total > g_largestRequest) g_largestRequest = total;
+    return total >= kRefusedFrom ? nullptr : calloc(count, size);
+}
+void* WatchedRealloc(void* block, size_t size)
+{
+    if (size > g_largestRequest) g_largestRequest = size;
+    return size >= kRefusedFrom ? nullptr : realloc(block, size);
+}
+
+using Bytes = std::vector<uint8_t>;
+
+void Put32(Bytes& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; i++) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+void Append(Bytes& bytes, const char* text, size_t size) { bytes.insert(bytes.end(), text, text + size); }
+
+// 8-bit mono 11025 Hz PCM, optionally with a LIST chunk before the data.
+Bytes Wave(int frames, bool listChunk)
+{
+    Bytes wave;
+    wave.reserve(64 + static_cast<size_t>(frames));
+    Append(wave, "RIFF\0\0\0\0WAVE", 12);
+    Append(wave, "fmt \x10\0\0\0\x01\0\x01\0\x11\x2b\0\0\x11\x2b\0\0\x01\0\x08\0", 24);
+    if (listChunk) Append(wave, "LIST\x04\0\0\0INFO", 12);
+    Append(wave, "data\0\0\0\0", 8);
+    Put32(wave, wave.size() - 4, static_cast<uint32_t>(frames));
+    for (int i = 0; i < frames; i++) wave.push_back(static_cast<uint8_t>(i % 32 < 16 ? 0x40 : 0xC0));
+    Put32(wave, 4, static_cast<uint32_t>(wave.size() - 8));
+    return wave;
+}
+
+size_t Find(const Bytes& bytes, const char* tag)
+{
+    for (size_t i = 12; i + 4 <= bytes.size(); i++) {
+        if (std::memcmp(&bytes[i], tag, 4) == 0) return i;
+    }
+    return 0;
+}
+
+Bytes WithChunkLength(Bytes wave, const char* tag, uint32_t length)
+{
+    Put32(wave, Find(wave, tag) + 4, length);
+    return wave;
+}
+
+class DamagedWave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-wave-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        SDL_GetMemoryFunctions(&mallocBefore_, &callocBefore_, &reallocBefore_, &freeBefore_);
+        // Both sides end in the C library's allocator, so blocks made before
+        // the swap are still freed correctly.
+        SDL_SetMemoryFunctions(WatchedMalloc, WatchedCalloc, WatchedRealloc, free);
+    }
+    void TearDown() override
+    {
+        SDL_SetMemoryFunctions(mallocBefore_, callocBefore_, reallocBefore_, freeBefore_);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // Loads the bytes as an effect; the largest allocation SDL asked for
+    // comes back in *largest.
+    int Load(const Bytes& bytes, size_t* largest)
+    {
+        const std::filesystem::path file = dir_ / "SE01sele.dat";
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+        g_largestRequest = 0;
+        const int handle = LoadSoundFile(file.c_str());
+        *largest = g_largestRequest;
+        return handle;
+    }
+
+    std::filesystem::path dir_;
+    SDL_malloc_func mallocBefore_;
+    SDL_calloc_func callocBefore_;
+    SDL_realloc_func reallocBefore_;
+    SDL_free_func freeBefore_;
+};
+
+TEST_F(DamagedWave, ChunkLengthsPastTheEndAreRefusedWithoutAskingForThem)
+{
+    struct Case {
+        const char* name;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"data chunk claiming 3.6 GB", WithChunkLength(Wave(300, false), "data", 0xDAD9D9DCu)},
+        {"data chunk claiming one byte too many", WithChunkLength(Wave(300, false), "data", 301)},
+        {"fmt chunk claiming 4 GB", WithChunkLength(Wave(300, false), "fmt ", 0xFFFFFFF0u)},
+        {"list chunk before the data claiming 2 GB", WithChunkLength(Wave(300, true), "LIST", 0x80000000u)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        size_t largest = 0;
+        EXPECT_EQ(Load(c.file, &largest), -1);
+        EXPECT_LT(largest, size_t{1} << 20);
+    }
+}
+
+TEST_F(DamagedWave, WholeFilesStillLoad)
+{
+    size_t largest = 0;
+    EXPECT_NE(Load(Wave(300, false), &largest), -1);
+    EXPECT_NE(Load(Wave(301, true), &largest), -1);  // an odd data length, a chunk before it
+}
+
+}  // namespace

@@ -182,23 +182,30 @@ Image RiverValley()
 Image Waterfall()
 {
     Layers l;
-    Ground g{Rgb(140, 130, 110), Rgb(130, 120, 100), Rgb(120, 108, 90), Rgb(128, 116, 96), Rgb(170, 156, 130), Rgb(200, 215, 225)};
+    Ground g{Rgb(150, 140, 108), Rgb(146, 130, 96), Rgb(138, 120, 86), Rgb(140, 124, 90), Rgb(180, 164, 130), Rgb(200, 215, 225)};
     Gradient(l.sky, 0, 0, 320, 70, Rgb(110, 150, 210), Rgb(210, 225, 235));
     Clouds(l.sky, 4, 18, 3, Rgb(250, 250, 252), Rgb(210, 215, 230), 31);
-    // A grey cliff across the back, cut by the falls.
-    Ridge(l.sky, 30, 26, 1.6, Rgb(120, 116, 112), 32, 80);
-    Texture(l.sky, 0, 80, 60, 33);
-    for (int y = 6; y < 60; y++) {
-        for (int x = 196; x < 216; x++) {
-            if (!l.sky.Opaque(x, y) || l.sky.At(x, y) == Rgb(0, 0, 0)) {
-                continue;
-            }
-            if (y > 20 || x > 198 + (20 - y) / 3) {
-                int n = Noise(x, y / 2, 34);
-                l.sky.Set(x, y, n > 180 ? Rgb(255, 255, 255) : Mix(Rgb(150, 200, 240), Rgb(230, 245, 255), (x * 37 + y * 11) % 200));
+    // A grey cliff across the back, layered in strata and cut by the falls.
+    Image cliff(320, 240);
+    Ridge(cliff, 30, 26, 1.6, Rgb(128, 120, 112), 32, 80);
+    for (int y = 0; y < 80; y++) {
+        for (int x = 0; x < 320; x++) {
+            if (cliff.Opaque(x, y) && (y + SmoothNoise(x, 0, 30, 33) / 40) % 7 == 0) {
+                cliff.Set(x, y, Rgb(100, 94, 90));
             }
         }
     }
+    Texture(cliff, 0, 80, 40, 33);
+    TopLight(cliff, 25, 0);
+    for (int y = 6; y < 60; y++) {
+        for (int x = 196; x < 216; x++) {
+            if (cliff.Opaque(x, y)) {
+                int n = Noise(x, y / 2, 34);
+                cliff.Set(x, y, n > 180 ? Rgb(255, 255, 255) : Mix(Rgb(150, 200, 240), Rgb(230, 245, 255), (x * 37 + y * 11) % 200));
+            }
+        }
+    }
+    Blit(l.sky, cliff, 0, 0);
     StandardBands(l, g, 35);
     for (int x = 186; x < 228; x++) {  // the plunge pool and its spray
         for (int y = 54; y < 64; y++) {
@@ -211,7 +218,10 @@ Image Waterfall()
     Scatter(10, 37, [&](int i, int x) { Rock(l.far, x, kFarLine - 3, 0.5, Rgb(130, 124, 118), i); });
     Scatter(7, 38, [&](int i, int x) { Rock(l.middle, x, kMiddleLine - 4, 0.9, Rgb(128, 120, 112), i + 3); });
     Scatter(5, 39, [&](int i, int x) { Rock(l.near, x, kNearLine - 5, 1.4, Rgb(124, 116, 106), i + 7); });
+    GrassTufts(l.middle, 76, 104, Rgb(110, 140, 70), 8, 42);
+    GrassTufts(l.near, 116, 144, Rgb(110, 140, 70), 8, 43);
     Field(l.field, g.field, Rgb(150, 136, 112), 40);
+    GrassTufts(l.field, 156, 194, Rgb(110, 140, 70), 8, 44);
     for (int i = 0; i < 12; i++) {
         Rock(l.field, Noise(i, 0, 41) * 320 / 256, 160 + Noise(i, 1, 41) * 30 / 256, 0.5, Rgb(120, 112, 100), i);
     }
@@ -285,27 +295,37 @@ Image SeasideCape()
     Clouds(l.sky, 4, 24, 5, Rgb(255, 255, 255), Rgb(210, 225, 240), 61);
     // The open sea to the horizon, with the sun's glitter.
     Gradient(l.sky, 0, 38, 320, 80, Rgb(60, 120, 190), Rgb(30, 80, 150));
-    for (int y = 38; y < 80; y++) {
+    for (int y = 40; y < 80; y++) {
         for (int x = 0; x < 320; x++) {
-            if (Noise(x / 2, y, 62) > 235) {
+            int n = Noise(x / 3, y, 62);
+            if (n > 250 || (std::abs(x - 110) < 30 - (y - 40) / 2 && n > 215)) {  // glitter under the sun
                 l.sky.Set(x, y, Rgb(220, 240, 255));
             }
         }
     }
-    // The lighthouse on the point.
-    FillRect(l.sky, 262, 22, 270, 40, Rgb(240, 240, 240));
-    FillRect(l.sky, 262, 27, 270, 31, Rgb(210, 40, 40));
-    FillRect(l.sky, 261, 18, 271, 22, Rgb(60, 60, 70));
-    FillRect(l.sky, 263, 19, 269, 21, Rgb(255, 240, 140));
-    FillRect(l.sky, 250, 38, 290, 41, Rgb(110, 100, 90));
+    // The cape's headland out in the sea, the lighthouse on its point.
+    FillPolygon(l.sky, {{226.0, 60.0}, {240.0, 44.0}, {262.0, 39.0}, {300.0, 39.0}, {320.0, 44.0}, {320.0, 60.0}}, Rgb(110, 150, 90));
+    FillPolygon(l.sky, {{226.0, 60.0}, {240.0, 44.0}, {246.0, 46.0}, {236.0, 60.0}}, Rgb(140, 124, 104));
+    FillRect(l.sky, 230, 46, 320, 60, Rgb(120, 106, 90));
+    FillRect(l.sky, 240, 40, 320, 44, Rgb(110, 150, 90));
+    for (int x = 232; x < 320; x += 3) {
+        l.sky.Set(x, 46 + Noise(x, 0, 69) % 3, Rgb(90, 80, 70));
+    }
+    FillRect(l.sky, 278, 21, 286, 40, Rgb(240, 240, 240));
+    FillRect(l.sky, 278, 27, 286, 31, Rgb(210, 40, 40));
+    FillRect(l.sky, 277, 17, 287, 21, Rgb(60, 60, 70));
+    FillRect(l.sky, 279, 18, 285, 20, Rgb(255, 240, 140));
+    FillPolygon(l.sky, {{277.0, 17.0}, {282.0, 13.0}, {287.0, 17.0}}, Rgb(200, 40, 40));
     StandardBands(l, g, 63, 56);
     Scatter(6, 64, [&](int i, int x) { Bush(l.far, x, kFarLine - 3, 0.5, Rgb(80, 140, 70)); (void)i; });
     Scatter(5, 65, [&](int i, int x) { i % 2 ? Rock(l.middle, x, kMiddleLine - 4, 0.8, Rgb(140, 130, 120), i) : Bush(l.middle, x, kMiddleLine - 4, 0.7, Rgb(100, 150, 70)); });
     Scatter(4, 66, [&](int i, int x) {  // palms on the sand
         Stroke(l.near, {x + 0.0, kNearLine - 5.0}, {x + 5.0, kNearLine - 34.0}, 3, Rgb(140, 100, 60));
         for (int f = 0; f < 5; f++) {
-            double a = -0.3 + f * 0.8;
-            Stroke(l.near, {x + 5.0, kNearLine - 34.0}, {x + 5 + std::cos(a + 3.14) * 12, kNearLine - 34 + std::fabs(std::sin(a)) * 7.0 - 2}, 2.2, Rgb(60, 140, 60));
+            double a = 3.14159265358979 * (0.1 + f * 0.2);  // fronds drooping both ways
+            Point tip{x + 5 + std::cos(a) * 12, kNearLine - 34 + (1 - std::sin(a)) * 8.0};
+            Stroke(l.near, {x + 5.0, kNearLine - 35.0}, {(x + 5 + tip.x) / 2, kNearLine - 37.0}, 2.2, Rgb(60, 140, 60));
+            Stroke(l.near, {(x + 5 + tip.x) / 2, kNearLine - 37.0}, tip, 1.6, Rgb(50, 120, 50));
         }
         (void)i;
     });
@@ -368,9 +388,22 @@ Image DarkPlateau()
 
 void Crater(Image& layer, int cx, int cy, double r, Colour ground)
 {
-    FillEllipse(layer, cx, cy, r, r * 0.45, Shade(ground, 70));
-    FillEllipse(layer, cx + r * 0.1, cy + r * 0.06, r * 0.8, r * 0.33, Shade(ground, 85));
-    Ring(layer, cx, cy, r - 1, r, Shade(ground, 125));
+    FillEllipse(layer, cx, cy - 0.5, r + 1, r * 0.45 + 1, Shade(ground, 125));  // the lit rim
+    FillEllipse(layer, cx, cy, r, r * 0.45, Shade(ground, 68));
+    FillEllipse(layer, cx + r * 0.15, cy + r * 0.1, r * 0.75, r * 0.3, Shade(ground, 84));
+}
+
+// The half of a tilted ring that lies in front of (front) or behind its planet.
+void PlanetRing(Image& image, double cx, double cy, double rx, double ry, bool front, Colour c)
+{
+    for (int y = static_cast<int>(cy - ry - 2); y <= cy + ry + 2; y++) {
+        for (int x = static_cast<int>(cx - rx - 2); x <= cx + rx + 2; x++) {
+            double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
+            if (d > 0.86 && d < 1.0 && ((y + 0.5 > cy) == front)) {
+                image.Set(x, y, c);
+            }
+        }
+    }
 }
 
 Image OuterSpace()
@@ -388,6 +421,7 @@ Image OuterSpace()
     }
     Stars(l.sky, 0, 90, 260, 84);
     // The ringed planet.
+    PlanetRing(l.sky, 70, 30, 34, 9, false, Rgb(200, 180, 140));
     FillEllipse(l.sky, 70, 30, 18, 18, Rgb(200, 120, 80));
     FillEllipse(l.sky, 64, 25, 8, 7, Rgb(230, 160, 110));
     for (int y = 12; y < 50; y++) {
@@ -397,8 +431,7 @@ Image OuterSpace()
             }
         }
     }
-    Ring(l.sky, 70, 30, 24, 26, Rgb(230, 210, 170));
-    FillEllipse(l.sky, 70, 30, 17.5, 17.5, Rgb(200, 120, 80));  // the ring passes behind
+    PlanetRing(l.sky, 70, 30, 34, 9, true, Rgb(236, 216, 176));
     StandardBands(l, g, 85, 54);
     for (int i = 0; i < 10; i++) {
         Crater(l.far, Noise(i, 0, 86) * 320 / 256, 60 + Noise(i, 1, 86) % 5, 4 + Noise(i, 2, 86) % 4, g.far);

@@ -74,6 +74,12 @@ void Turret(Image& s, int cx, int base, int width, int height, Colour colour)
 void Barrel(Image& s, Point from, double degrees, double length, double width, Colour colour)
 {
     double a = degrees * 3.14159265358979 / 180.0;
+    // Where the barrel would poke out of the sprite, raise it instead.
+    double room = s.Width() - 2.0 - width / 2 - from.x;
+    if (length * std::cos(a) > room) {
+        a = std::acos(std::max(0.34, room / length));
+        length = std::min(length, room / std::cos(a));
+    }
     Point to{from.x + std::cos(a) * length, from.y - std::sin(a) * length};
     Stroke(s, from, to, width, colour);
     Stroke(s, {from.x, from.y - width / 4}, {to.x, to.y - width / 4}, std::max(1.0, width / 3), Shade(colour, 150));

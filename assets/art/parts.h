@@ -21,7 +21,7 @@ void Hull(Image& s, int x0, int x1, int top, int bottom, Colour colour);
 // A turret centred at cx with its base on row `base`.
 void Turret(Image& s, int cx, int base, int width, int height, Colour colour);
 // A gun barrel from `from` at `degrees` above the horizontal (pointing right),
-// with a muzzle ring at its end.
+// with a muzzle ring at its end; shortened where it would leave the sprite.
 void Barrel(Image& s, Point from, double degrees, double length, double width, Colour colour);
 
 // Emblems, centred.

@@ -244,15 +244,22 @@ Image ReturnedTests(int w, int h)
 
 Image ZeroTest(int w, int h)
 {
+    // A marked test paper: name box, ruled answers, a big red zero and 点.
+    // Upright paper reads the same whichever way it travels.
     Image s(w, h);
     FillPolygon(s, {{3.0, 1.0}, {w - 1.0, 3.0}, {w - 3.0, h - 1.0}, {1.0, h - 3.0}}, kPaper);
-    for (int y = 6; y < h - 4; y += 4) {
-        Line(s, 4, y, w - 4, y + 1, Rgb(150, 160, 200));
+    for (int y = 8; y < h - 4; y += 4) {
+        Line(s, 4, y, w - 5, y + 1, Rgb(150, 160, 200));
     }
-    FillRect(s, 5, 3, 18, 6, Rgb(210, 210, 200));  // name box
-    Image zero = Letter("0点", LetterSize::Large, kRed);
-    BlitScaled(s, zero, (w - 36) / 2 + 1, 10, 36, 24);
-    Ring(s, w / 2.0 - 7, 22, 7, 9.5, kRed);
+    FillRect(s, 5, 3, 20, 6, Rgb(200, 200, 190));  // name box
+    Ring(s, 13.5, 22, 7.5, 10.5, kRed);
+    FillEllipse(s, 13.5, 22, 7.4, 7.4, kPaper);
+    FillEllipse(s, 13.5, 22, 3.2, 6.5, kRed);
+    FillEllipse(s, 13.5, 22, 1.6, 4.6, kPaper);
+    Image mark = Letter("点", LetterSize::Large, kRed);
+    Blit(s, mark, 25, 14);
+    Line(s, 24, 29, w - 5, 28, kRed);
+    Line(s, 24, 31, w - 5, 30, kRed);
     Outline(s, Rgb(90, 80, 70));
     return s;
 }

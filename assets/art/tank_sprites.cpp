@@ -162,7 +162,8 @@ Image DrawTank(int tank)
     for (int x = 3; x < w - 5; x++) {
         s.Set(x, hullBottom - 2, look.trim);
     }
-    DrawBadge(s, look.badge, m - 1.0, turretTop + look.turretHeight / 2.0 + 0.5, look.trim);
+    // The badge on the hull side, clear of the turret's base.
+    DrawBadge(s, look.badge, w * 0.3 + 0.5, hullTop + look.hullHeight / 2.0 - 0.5, look.trim);
 
     // Weapons that fire from columns other than the main gun's.
     if (spec.SubMuzzle != m && spec.Sub.Weapon == 10) {

@@ -8,6 +8,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
+#include "platform/winui/scripted/scripted_window.h"
 #include "platform/backend/headless/headless_internal.h"
 #include "platform/input/input_feed.h"
 #include "platform/library/library_state.h"
@@ -101,6 +102,7 @@ void Reset() {
     internal::ResetDisplay();
     internal::ResetAudio();
     internal::ResetLog();
+    kel::winui::scripted::ForgetSettingsScript();
 }
 
 uint32_t NowMs() { return S().nowMs; }

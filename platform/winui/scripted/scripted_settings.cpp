@@ -120,6 +120,11 @@ const ShownWindow& LastShownWindow() { return Shown(); }
 
 void ForgetShownWindow() { Shown() = ShownWindow{}; }
 
+void ForgetSettingsScript() {
+    S() = Script{};
+    ForgetShownWindow();
+}
+
 }  // namespace kel::winui::scripted
 
 namespace kel::winui::native {

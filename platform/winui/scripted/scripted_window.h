@@ -35,6 +35,10 @@ struct ShownWindow {
 const ShownWindow& LastShownWindow();
 void ForgetShownWindow();
 
+// Drops a scripted choice or failure that no window used, and the last shown
+// window, so one test's script never reaches the next (headless::Reset).
+void ForgetSettingsScript();
+
 }  // namespace kel::winui::scripted
 
 #endif

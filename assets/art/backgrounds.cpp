@@ -2,6 +2,7 @@
 // paths lie on the enemy rows' ground lines (pixel rows 70, 110 and 150),
 // the far band smaller and hazier, and the near field below row 150 where
 // the player's tank drives on row 216.
+#include <algorithm>
 #include <cmath>
 
 #include "assets/art/pictures.h"
@@ -336,16 +337,20 @@ Image SeasideCape()
     return Finish(l, g, 80, 30);
 }
 
+// Lava showing through a few forked cracks in the ground.
 void GlowCracks(Image& layer, int y0, int y1, int seed)
 {
-    for (int i = 0; i < 14; i++) {
+    for (int i = 0; i < 7; i++) {
         int x = Noise(i, 0, seed) * 320 / 256;
         int y = y0 + Noise(i, 1, seed) * (y1 - y0) / 256;
-        for (int s = 0; s < 6; s++) {
-            int nx = x + 3 + Noise(i, s + 2, seed) % 6;
-            int ny = y + Noise(i, s + 9, seed) % 3 - 1;
-            Line(layer, x, y, nx, ny, Rgb(255, 90, 30));
-            layer.Set(x, y - 1, Rgb(140, 30, 20));
+        for (int step = 0; step < 5; step++) {
+            int nx = x + 2 + Noise(i, step + 2, seed) % 5;
+            int ny = std::clamp(y + Noise(i, step + 9, seed) % 5 - 2, y0, y1);
+            Line(layer, x, y, nx, ny, step % 2 ? Rgb(230, 80, 30) : Rgb(255, 150, 60));
+            layer.Set(x, y - 1, Rgb(110, 30, 24));
+            if (step == 2) {  // a fork
+                Line(layer, nx, ny, nx + 2, ny + 3, Rgb(200, 60, 30));
+            }
             x = nx;
             y = ny;
         }

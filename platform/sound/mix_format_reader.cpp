@@ -10,6 +10,14 @@ std::unique_ptr<MixFormatReader> MixFormatReader::Open(std::span<const uint8_t> 
     std::unique_ptr<PcmSource> source = OpenPcmSource(file);
     if (!source) return nullptr;
     const PcmFormat& format = source->Format();
+    // Rates no real sound file has, which only a damaged header gives. Below
+    // the lowest, SDL's converter turns each source frame into so many mix
+    // frames at once that a 16 KB effect at 1 Hz asks for over a gigabyte;
+    // above the highest, SDL 2's resampler works out its padding in 32-bit
+    // integers that overflow.
+    constexpr int kLowestRate = 1000;
+    constexpr int kHighestRate = SDL_MAX_SINT32 / 512;
+    if (format.rate < kLowestRate || format.rate > kHighestRate) return nullptr;
     const bool mixFormat = format.sampleFormat == AUDIO_S16SYS && format.channels == kChannels &&
                            format.rate == kSampleRate;
     std::unique_ptr<MixFormatReader> reader(new MixFormatReader(std::move(source)));

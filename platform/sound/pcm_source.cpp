@@ -167,7 +167,8 @@ public:
     int Read(uint8_t* buffer, int maxBytes) override {
         const Uint32 wanted = static_cast<Uint32>(maxBytes - maxBytes % frameBytes_);
         const Uint32 count = std::min(wanted, length_ - position_);
-        std::memcpy(buffer, pcm_ + position_, count);
+        // SDL hands back no buffer at all for an empty data chunk.
+        if (count > 0) std::memcpy(buffer, pcm_ + position_, count);
         position_ += count;
         return static_cast<int>(count);
     }

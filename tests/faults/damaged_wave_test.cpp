@@ -1,6 +1,6 @@
-// A WAVE effect whose chunk lengths were damaged is refused without the
-// decoder first asking for the memory the damaged lengths claim: a few
-// hundred bytes of file must never cost gigabytes.
+// A WAVE effect whose chunk lengths or sample rate were damaged is refused
+// without the decoder first asking for the memory the damage implies: a few
+// kilobytes of file must never cost gigabytes.
 #include <SDL.h>
 #include <stdlib.h>
 
@@ -30,7 +30,8 @@ void* WatchedMalloc(size_t size)
 }
 void* WatchedCalloc(size_t count, size_t size)
 {
-    const size_t total = count * size;
+    size_t total;
+    if (__builtin_mul_overflow(count, size, &total)) total = SIZE_MAX;
     if (total > g_largestRequest) g_largestRequest = total;
     return total >= kRefusedFrom ? nullptr : calloc(count, size);
 }
@@ -49,13 +50,15 @@ void Put32(Bytes& bytes, size_t at, uint32_t value)
 
 void Append(Bytes& bytes, const char* text, size_t size) { bytes.insert(bytes.end(), text, text + size); }
 
-// 8-bit mono 11025 Hz PCM, optionally with a LIST chunk before the data.
-Bytes Wave(int frames, bool listChunk)
+// 8-bit mono PCM, optionally with a LIST chunk before the data.
+Bytes Wave(int frames, bool listChunk, uint32_t rate = 11025)
 {
     Bytes wave;
     wave.reserve(64 + static_cast<size_t>(frames));
     Append(wave, "RIFF\0\0\0\0WAVE", 12);
     Append(wave, "fmt \x10\0\0\0\x01\0\x01\0\x11\x2b\0\0\x11\x2b\0\0\x01\0\x08\0", 24);
+    Put32(wave, 24, rate);
+    Put32(wave, 28, rate);  // bytes a second
     if (listChunk) Append(wave, "LIST\x04\0\0\0INFO", 12);
     Append(wave, "data\0\0\0\0", 8);
     Put32(wave, wave.size() - 4, static_cast<uint32_t>(frames));
@@ -116,7 +119,7 @@ protected:
     SDL_free_func freeBefore_;
 };
 
-TEST_F(DamagedWave, ChunkLengthsPastTheEndAreRefusedWithoutAskingForThem)
+TEST_F(DamagedWave, DamagedHeadersAreRefusedWithoutAskingForWhatTheyClaim)
 {
     struct Case {
         const char* name;
@@ -127,6 +130,10 @@ TEST_F(DamagedWave, ChunkLengthsPastTheEndAreRefusedWithoutAskingForThem)
         {"data chunk claiming one byte too many", WithChunkLength(Wave(300, false), "data", 301)},
         {"fmt chunk claiming 4 GB", WithChunkLength(Wave(300, false), "fmt ", 0xFFFFFFF0u)},
         {"list chunk before the data claiming 2 GB", WithChunkLength(Wave(300, true), "LIST", 0x80000000u)},
+        // Rates that only a damaged header gives: SDL's converter would make
+        // over a gigabyte of the first, and overflow working out the second.
+        {"a rate of 1 Hz", Wave(16000, false, 1)},
+        {"a rate of 291 MHz", Wave(300, false, 291318545)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +148,8 @@ TEST_F(DamagedWave, WholeFilesStillLoad)
     size_t largest = 0;
     EXPECT_NE(Load(Wave(300, false), &largest), -1);
     EXPECT_NE(Load(Wave(301, true), &largest), -1);  // an odd data length, a chunk before it
+    EXPECT_NE(Load(Wave(300, false, 4000), &largest), -1);
+    EXPECT_NE(Load(Wave(300, false, 192000), &largest), -1);
 }
 
 }  // namespace

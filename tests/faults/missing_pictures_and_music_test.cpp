@@ -1,0 +1,195 @@
+// A picture of a screen or a piece of music missing or damaged: the screen
+// goes on without it and the whole game keeps running, from the title
+// through the map, a battle and the endings, back to the map. The library's
+// log shows the file really was refused.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/battle_state.h"
+#include "tests/faults/fault_run.h"
+#include "tests/main/campaign_bot.h"
+
+namespace {
+
+using campaignbot::Step;
+using faultrun::Damage;
+
+enum { CHAR_ENTER = 13, CHAR_LEFT = 0x1D, CHAR_UP = 0x1E };
+
+// A run that goes astray is ended by the closed window here.
+const int GuardFrame = 12000;
+
+// From the title on, every 20 frames, the keys that choose a stage on the
+// map, until the map takes them: Enter passes the title (which ignores
+// anything else), Up then moves the map's cursor from the first stage round
+// to the newest.
+void TitleToStageChoice(std::vector<Step>& steps, bool newestStage)
+{
+    std::vector<int> keys = {CHAR_ENTER};
+    if (newestStage) keys.insert(keys.begin(), CHAR_UP);
+    steps.push_back({"", "", 0, keys, nullptr, 20});
+    steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
+}
+
+// The briefing's normal mode, the tank selection's sortie, then the battle
+// lost at once or won at once.
+void StageChoiceToBattleEnd(std::vector<Step>& steps, bool win)
+{
+    steps.push_back({"", "", 4, {CHAR_ENTER}, nullptr, 0});
+    steps.push_back({"sound", "SE02entr", 3, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
+    if (win) {
+        steps.push_back({"sound", "SE03ding", 5, {}, [](int) { Score = 0; }, 0});
+    } else {
+        steps.push_back({"sound", "SE03ding", 140, {'0'}, nullptr, 0});
+    }
+}
+
+// Back on the map after the battle (and its ending): Enter until a stage is
+// chosen, and the window closed as the briefing starts.
+void BackOnTheMapThenClose(std::vector<Step>& steps)
+{
+    steps.push_back({"", "", 300, {CHAR_ENTER}, nullptr, 20});
+    steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
+    steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
+}
+
+enum class Road {
+    TitleToBriefing,   // the title, the map, a stage chosen, the briefing
+    LostBattle,        // ... the battle of the first stage lost, the map again
+    FirstEnding,       // the first win of stage index 9 and its ending, the map again
+    ThirdEnding,       // the first win of stage index 12 and its ending, the map again
+};
+
+struct RoadPlan {
+    int progress;
+    std::vector<Step> steps;
+    std::vector<std::string> music;  // every piece started, in order
+    int savedProgress;               // -1: no battle, the fresh save stays
+};
+
+RoadPlan Plan(Road road)
+{
+    RoadPlan plan;
+    switch (road) {
+    case Road::TitleToBriefing:
+        plan.progress = 0;
+        TitleToStageChoice(plan.steps, false);
+        plan.steps.push_back(
+            {"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
+        plan.music = {"00init", "01stking", "02silenc"};
+        plan.savedProgress = -1;
+        break;
+    case Road::LostBattle:
+        plan.progress = 0;
+        TitleToStageChoice(plan.steps, false);
+        StageChoiceToBattleEnd(plan.steps, false);
+        BackOnTheMapThenClose(plan.steps);
+        plan.music = {"00init", "01stking", "02silenc", "11brown", "01stking", "02silenc"};
+        plan.savedProgress = 0;
+        break;
+    case Road::FirstEnding:
+        plan.progress = 9;
+        TitleToStageChoice(plan.steps, true);
+        StageChoiceToBattleEnd(plan.steps, true);
+        BackOnTheMapThenClose(plan.steps);
+        plan.music = {"00init", "01stking", "02silenc", "21psycho", "01stking", "02silenc"};
+        plan.savedProgress = 10;
+        break;
+    case Road::ThirdEnding:
+        plan.progress = 12;
+        TitleToStageChoice(plan.steps, true);
+        StageChoiceToBattleEnd(plan.steps, true);
+        BackOnTheMapThenClose(plan.steps);
+        plan.music = {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"};
+        plan.savedProgress = 13;
+        break;
+    }
+    return plan;
+}
+
+struct FileFault {
+    const char* file;
+    Road road;          // a road that passes where the file is used
+    Damage damage;
+    const char* refusal;  // what AppLog.txt says of it; nullptr: the damage may go unnoticed
+};
+
+class GameGoesOn : public ::testing::TestWithParam<FileFault> {
+protected:
+    void SetUp() override { headless::Reset(); }
+    gamerun::GameDir dir_;
+};
+
+TEST_P(GameGoesOn, WithoutTheFile)
+{
+    const FileFault& fault = GetParam();
+    faultrun::PrepareData(dir_, fault.file, fault.damage);
+    RoadPlan plan = Plan(fault.road);
+    gamerun::WriteBytes("SaveData.dat", gamerun::SaveFileBytes(plan.progress));
+
+    campaignbot::Play(plan.steps);
+    headless::CloseWindowAt(GuardFrame);
+    headless::ChildResult result = faultrun::RunWinMain();
+    headless::SetFrameHook(nullptr);
+
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_LT(result.frames, GuardFrame);
+    EXPECT_TRUE(faultrun::MessageBoxes(result).empty());
+    // The whole road was taken: every screen's music was asked for in turn,
+    // the missing piece among them.
+    EXPECT_EQ(faultrun::MusicStarted(result), plan.music);
+    const std::vector<uint8_t> saved = gamerun::ReadBytes("SaveData.dat");
+    ASSERT_EQ(saved.size(), 849u);
+    EXPECT_EQ(saved[0], plan.savedProgress < 0 ? plan.progress : plan.savedProgress);
+    if (fault.refusal) {
+        const std::string log = faultrun::AppLogText();
+        EXPECT_NE(log.find(std::string(fault.refusal) + ".\\dat\\" + fault.file), std::string::npos) << log;
+    }
+}
+
+const char* const PictureRefused = "LoadGraphFile failed: ";
+const char* const MusicRefused = "Music ";
+
+std::vector<FileFault> AllFileFaults()
+{
+    struct Use {
+        const char* file;
+        Road road;
+        bool picture;
+    };
+    const Use uses[] = {
+        {"GRtitle.dat", Road::TitleToBriefing, true},
+        {"GRmap.dat", Road::LostBattle, true},
+        {"GRback1.dat", Road::LostBattle, true},   // the first stage's background, PNG
+        {"GRend1.dat", Road::FirstEnding, true},   // JPEG
+        {"GRend2.dat", Road::ThirdEnding, true},   // PNG
+        {"00init.dat", Road::TitleToBriefing, false},  // the start-up music the game waits for
+        {"01stking.dat", Road::FirstEnding, false},
+        {"02silenc.dat", Road::LostBattle, false},
+        {"11brown.dat", Road::LostBattle, false},
+        {"03endwar.dat", Road::ThirdEnding, false},
+    };
+    std::vector<FileFault> faults;
+    for (const Use& use : uses) {
+        for (Damage damage : {Damage::Missing, Damage::CutShort, Damage::Scrambled, Damage::NotItsKind}) {
+            const char* refusal = use.picture ? PictureRefused : MusicRefused;
+            // What is left of a MIDI file may still be music to the
+            // synthesizer: it plays what it can read.
+            if (!use.picture && (damage == Damage::CutShort || damage == Damage::Scrambled)) refusal = nullptr;
+            faults.push_back({use.file, use.road, damage, refusal});
+        }
+    }
+    return faults;
+}
+
+std::string FaultName(const ::testing::TestParamInfo<FileFault>& info)
+{
+    const std::string file = info.param.file;
+    return file.substr(0, file.find('.')) + "_" + faultrun::DamageName(info.param.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(PicturesAndMusic, GameGoesOn, ::testing::ValuesIn(AllFileFaults()), FaultName);
+
+}  // namespace

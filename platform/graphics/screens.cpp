@@ -33,10 +33,22 @@ std::unique_ptr<Picture> MakeScreen(int width, int height) {
     return screen;
 }
 
+// SDL leaves the unused top byte of our pixels as its blitters please
+// (0xFF after a blit from a texture with alpha); the backends are promised
+// 0x00RRGGBB, and no SDL conversion clears an unused byte, so it is done here.
+void ClearUnusedBytes(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<size_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] &= 0x00FFFFFFu;
+    }
+}
+
 void PresentFront() {
     Picture& front = *S().front;
     front.canvas->Flush();
     SDL_Surface* surface = front.pixels.get();
+    ClearUnusedBytes(surface);
     backend::Present(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
                      surface->pitch);
 }

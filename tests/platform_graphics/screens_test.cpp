@@ -120,10 +120,30 @@ TEST_F(Screens, EndingTheLibraryFreesItsGraphics) {
     EXPECT_NE(CreateBlankGraph(8, 8), blank);
 }
 
+TEST_F(Screens, PresentedPicturesAreRgbCodesWhateverWasDrawn) {
+    Start();
+    SetTransparentColor(0, 255, 255);
+    fixture::Pixels pixels = fixture::Filled(4, 4, 0x00FFFF);
+    pixels.At(1, 1) = 0x123456;
+    fixture::WriteFile("p.png", fixture::PngBytes(pixels));
+    int picture = LoadGraphFile("p.png");
+    DrawGraph(0, 0, picture, 1);
+    SetDrawBlendMode(BLEND_ALPHA, 128);
+    DrawGraph(10, 0, picture, 1);
+    SetDrawBlendMode(BLEND_NONE, 255);
+    DrawRotatedGraph(30, 30, 1.5, 0.5, picture, 1, 0);
+    DrawString(50, 0, "Text", 0xFFFFFF, 0);
+    DrawLine(0, 100, 300, 120, 0x808080);
+    FlipScreen();
+    for (uint32_t pixel : headless::LastPresented().pixels) ASSERT_EQ(pixel & 0xFF000000u, 0u);
+    EXPECT_EQ(headless::LastPresented().At(1, 1), 0x123456u);
+}
+
 TEST_F(Screens, AProcessThatExitsWithGraphicsLoadedEndsCleanly) {
+    // The screens alone: the sound service is no part of this, and a child
+    // forked from this busy test process is better off without it.
     headless::ChildResult result = headless::RunChild([] {
-        SetScreenMode(320, 240, 16, 60);
-        if (InitLibrary() != 0) return 1;
+        if (!kel::graphics::InitScreens(320, 240)) return 1;
         int blank = CreateBlankGraph(16, 16);
         int cut = DeriveGraph(0, 0, 8, 8, blank);
         DrawGraph(0, 0, cut, 1);

@@ -1,6 +1,7 @@
 // Drawing graphics, lines and boxes into the current draw target.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <vector>
 
@@ -104,7 +105,7 @@ int DrawRotatedGraph(int cx, int cy, double scale, double angle, int handle, int
                   static_cast<float>(width), static_cast<float>(height)};
     // SDL turns clockwise on screen for positive degrees, as the game does
     // for positive radians.
-    double degrees = std::fmod(angle * 180.0 / M_PI, 360.0);
+    double degrees = std::fmod(angle * 180.0 / std::numbers::pi, 360.0);
     CopyToTarget(*graphic->picture, area, dst, degrees, turnFlag != 0, transFlag != 0,
                  BrightnessTint());
     return 0;

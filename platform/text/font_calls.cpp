@@ -1,7 +1,6 @@
 // Font handles, the default font and the string drawing calls.
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 

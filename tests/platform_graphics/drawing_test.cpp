@@ -1,6 +1,7 @@
 // Boxes, lines, pictures, stretching and turning, with the draw state:
 // blending, brightness and the colour key.
 #include <cmath>
+#include <numbers>
 
 #include "tests/platform_graphics/graphics_fixture.h"
 #include "tests/platform_graphics/picture_files.h"
@@ -167,7 +168,7 @@ TEST_F(Drawing, RotationTurnsClockwiseAboutTheCentre) {
     int picture = Load(pixels);
     ASSERT_NE(picture, -1);
 
-    ASSERT_EQ(DrawRotatedGraph(100, 100, 1.0, M_PI / 2, picture, 0, 0), 0);
+    ASSERT_EQ(DrawRotatedGraph(100, 100, 1.0, std::numbers::pi / 2, picture, 0, 0), 0);
     // Turned a quarter clockwise about (100, 100) the picture stands 4 wide
     // and 8 high, and its top-left corner is now its top-right.
     EXPECT_EQ(Back(101, 96), kRed);
@@ -200,7 +201,7 @@ TEST_F(Drawing, RotationHonoursTheColourKey) {
     pixels.At(0, 0) = kRed;
     int picture = Load(pixels);
     DrawBox(0, 0, 320, 240, kBlue, 1);
-    ASSERT_EQ(DrawRotatedGraph(100, 100, 1.0, M_PI, picture, 1, 0), 0);
+    ASSERT_EQ(DrawRotatedGraph(100, 100, 1.0, std::numbers::pi, picture, 1, 0), 0);
     // A half turn takes the top-left pixel to the bottom-right.
     EXPECT_EQ(Back(101, 101), kRed);
     EXPECT_EQ(Back(98, 98), kBlue);

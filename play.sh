@@ -3,6 +3,10 @@
 # The game keeps its save file, SaveData.dat, in build/run/.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Kelmaris needs a graphical desktop: no DISPLAY or WAYLAND_DISPLAY is set." >&2
+  exit 1
+fi
 tools/install-packages.sh
 cmake -S . -B build -DKELMARIS_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target kelmaris kelmaris_dat

@@ -30,24 +30,115 @@ uint8_t DrawAlpha() { return g_state.blending ? g_state.alpha : 255; }
 
 bool DrawIsInvisible() { return g_state.blending && g_state.alpha == 0; }
 
+namespace {
+
+// The stage of the canvas for copies of this kind, at least width x height
+// and in the given pixel format; null when SDL cannot make it.
+SDL_Texture* StageFor(Canvas& canvas, CopyKind kind, Uint32 format, int width, int height) {
+    UniqueTexture& stage = canvas.stages[kind.StageIndex()];
+    if (stage) {
+        Uint32 stageFormat = 0;
+        int stageWidth = 0;
+        int stageHeight = 0;
+        SDL_QueryTexture(stage.get(), &stageFormat, nullptr, &stageWidth, &stageHeight);
+        if (stageFormat == format && stageWidth >= width && stageHeight >= height) {
+            return stage.get();
+        }
+        width = std::max(width, stageWidth);
+        height = std::max(height, stageHeight);
+        stage.reset();
+    }
+    stage.reset(SDL_CreateTexture(canvas.renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width,
+                                  height));
+    return stage.get();
+}
+
+// A scaled copy that reaches past the canvas's edge. The software renderer
+// would scale it whole into a surface it makes for the one copy, so that
+// the cut does not shift the scaling, and copy the part inside from there;
+// the same two copies are made here through the canvas's kept stage, with
+// the same pixels and nothing made on the heap. False when the stage cannot
+// be had, and SDL is left to do it.
+bool CopyThroughStage(Canvas& target, Picture& picture, const SDL_Rect& area,
+                      const SDL_Rect& drawn, CopyKind kind, SDL_BlendMode blend, uint8_t alpha,
+                      Rgb tint, SDL_ScaleMode scaleMode) {
+    CopyKind wholeKind = kind;
+    wholeKind.staged = true;
+    wholeKind.tinted = false;
+    wholeKind.faded = false;
+    SDL_Texture* whole = picture.TextureFor(target, wholeKind);
+    if (!whole) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(whole, &format, nullptr, nullptr, nullptr) != 0) return false;
+    SDL_Texture* stage = StageFor(target, kind, format, drawn.w, drawn.h);
+    if (!stage) return false;
+
+    SDL_Renderer* renderer = target.renderer.get();
+    // The whole picture area, scaled as it is and with nothing mixed in.
+    SDL_SetTextureBlendMode(whole, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(whole, 255);
+    SDL_SetTextureColorMod(whole, 255, 255, 255);
+    SDL_SetTextureScaleMode(whole, scaleMode);
+    if (SDL_SetRenderTarget(renderer, stage) != 0) return false;
+    const SDL_Rect scaled{0, 0, drawn.w, drawn.h};
+    SDL_RenderCopy(renderer, whole, &area, &scaled);
+    SDL_SetRenderTarget(renderer, nullptr);
+
+    // Then one to one onto the canvas, mixed as the copy asks.
+    SDL_SetTextureBlendMode(stage, blend);
+    SDL_SetTextureAlphaMod(stage, alpha);
+    SDL_SetTextureColorMod(stage, tint.r, tint.g, tint.b);
+    SDL_RenderCopy(renderer, stage, &scaled, &drawn);
+    return true;
+}
+
+}  // namespace
+
 void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
                   double angleDegrees, bool mirrored, bool transparent, Rgb tint) {
     Canvas* target = TargetCanvas();
     if (!target || DrawIsInvisible()) return;
     if (area.w <= 0 || area.h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
-    SDL_Texture* texture = picture.TextureFor(*target, transparent);
-    if (!texture) return;
-
     const uint8_t alpha = DrawAlpha();
-    SDL_SetTextureBlendMode(texture,
-                            transparent || alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    // The software renderer places a copy at the truncated rectangle, and
+    // copies one to one when its size is the area's.
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                         static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    CopyKind kind;
+    kind.keyed = transparent;
+    kind.scaled = drawn.w != area.w || drawn.h != area.h;
+    kind.tinted = (tint.r & tint.g & tint.b) != 255;
+    kind.faded = alpha != 255;
+    const SDL_BlendMode blend =
+        transparent || alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    const SDL_ScaleMode scaleMode = g_state.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    const bool turned = angleDegrees != 0.0 || mirrored;
+
+    if (kind.scaled && !turned && drawn.w > 0 && drawn.h > 0) {
+        SDL_Surface* surface = target->surface;
+        const bool pastEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > surface->w ||
+                              drawn.y + drawn.h > surface->h;
+        const bool onCanvas = drawn.x < surface->w && drawn.y < surface->h &&
+                              drawn.x + drawn.w > 0 && drawn.y + drawn.h > 0;
+        if (pastEdge) {
+            if (!onCanvas) return;
+            if (CopyThroughStage(*target, picture, area, drawn, kind, blend, alpha, tint,
+                                 scaleMode)) {
+                target->MarkChanged();
+                return;
+            }
+        }
+    }
+
+    SDL_Texture* texture = picture.TextureFor(*target, kind);
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureScaleMode(texture,
-                            g_state.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture, scaleMode);
 
     SDL_Renderer* renderer = target->renderer.get();
-    if (angleDegrees == 0.0 && !mirrored) {
+    if (!turned) {
         SDL_RenderCopyF(renderer, texture, &area, &dst);
     } else {
         SDL_RenderCopyExF(renderer, texture, &area, &dst, angleDegrees, nullptr,

@@ -63,14 +63,14 @@ uint32_t Picture::PixelAt(int x, int y) {
     return reinterpret_cast<const uint32_t*>(row)[x] & 0x00FFFFFFu;
 }
 
-SDL_Texture* Picture::TextureFor(Canvas& target, bool keyed) {
+SDL_Texture* Picture::TextureFor(Canvas& target, CopyKind kind) {
     uint64_t version = 0;
     if (canvas) {
         canvas->Flush();
         version = canvas->version;
     }
-    Canvas::CachedTextures& cached = target.textures[id];
-    Canvas::CachedTexture& slot = keyed ? cached.keyed : cached.plain;
+    const bool keyed = kind.keyed;
+    Canvas::CachedTexture& slot = target.textures[id][kind.Index()];
     if (slot.texture && slot.version == version) return slot.texture.get();
 
     SDL_Surface* source = pixels.get();

@@ -8,6 +8,7 @@
 #ifndef KELMARIS_PLATFORM_GRAPHICS_PICTURE_H
 #define KELMARIS_PLATFORM_GRAPHICS_PICTURE_H
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -38,12 +39,37 @@ struct Canvas {
         UniqueTexture texture;
         uint64_t version = 0;
     };
-    struct CachedTextures {
-        CachedTexture plain;
-        CachedTexture keyed;
-    };
+    // One texture of a picture for every kind of copy made with it, by
+    // CopyKind::Index().
+    using CachedTextures = std::array<CachedTexture, 32>;
     // By picture id; declared after the renderer so it goes first.
     std::unordered_map<uint64_t, CachedTextures> textures;
+    // Render-target textures that a scaled copy reaching past the canvas's
+    // edge is scaled into whole before the part inside is copied, by
+    // CopyKind::StageIndex(). Kept, and grown when a larger copy needs it,
+    // so that such copies make nothing on the heap.
+    std::array<UniqueTexture, 8> stages;
+};
+
+// The kind of copy a texture is made for. SDL's blitter keeps one blit
+// set-up per source surface and throws it away whenever the kind of copy
+// changes (scaled or one to one, with or without a colour or an alpha
+// modulation), then makes it again, on the heap, at the next copy. A picture
+// drawn both ways in one frame, as a sprite sheet stretched for one shot and
+// not for the next, would do that at every draw; a texture of its own for
+// each kind keeps every set-up valid from frame to frame.
+struct CopyKind {
+    bool keyed = false;   // the colour key turned into transparency
+    bool scaled = false;  // the drawn size differs from the picture area's
+    bool tinted = false;  // a colour modulation other than white
+    bool faded = false;   // an alpha modulation below 255
+    // Scaled whole into a canvas's stage (see Canvas::stages) rather than
+    // onto the canvas itself.
+    bool staged = false;
+
+    int Index() const { return keyed | scaled << 1 | tinted << 2 | faded << 3 | staged << 4; }
+    // The stage a copy of this kind goes through, when it must.
+    int StageIndex() const { return keyed | tinted << 1 | faded << 2; }
 };
 
 struct Picture {
@@ -63,10 +89,10 @@ struct Picture {
     // 0x00RRGGBB at (x, y), which must lie inside.
     uint32_t PixelAt(int x, int y);
 
-    // This picture as a texture of the given canvas: with the colour key
-    // turned into transparency (keyed) or with every pixel shown. Null when
-    // SDL cannot make it.
-    SDL_Texture* TextureFor(Canvas& canvas, bool keyed);
+    // This picture as a texture of the given canvas for copies of the given
+    // kind: with the colour key turned into transparency (kind.keyed) or with
+    // every pixel shown. Null when SDL cannot make it.
+    SDL_Texture* TextureFor(Canvas& canvas, CopyKind kind);
 
     const uint64_t id;
     UniqueSurface pixels;

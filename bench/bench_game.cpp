@@ -1,0 +1,339 @@
+// The whole game's figures, beside the battle's own benchmark (which times
+// the rules and the picture alone):
+//   - a whole battle frame as the battle loop runs it, rules, background,
+//     picture and the frame end step with its present, with the shot pool
+//     full and an enemy in every row, in the standard and the enlarged mode,
+//     in microseconds and as a multiple of one memcpy of the presented
+//     frame's pixels (320x240 or 640x480 at 4 bytes), with the resident
+//     memory in battle and the heap allocations per frame as counters;
+//   - the start-up, from WinMain to the end of the title's first frame, with
+//     the start-up music made an empty file so that its playing time (which
+//     is the music's length, not the game's work) drops out.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "battle/battle_picture.h"
+#include "battle/battle_state.h"
+#include "battle/battle_steps.h"
+#include "battle/shot_pool.h"
+#include "data/assets.h"
+#include "data/game_data.h"
+#include "frame/frame.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/library/event_log.h"
+#include "platform/platform.h"
+#include "screens/selection.h"
+
+// ---- heap counting -------------------------------------------------------------
+// glibc's own entry points stay reachable under these names, so the
+// program's malloc can count and pass on.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t count, size_t size);
+extern "C" void* __libc_realloc(void* block, size_t size);
+extern "C" void __libc_free(void* block);
+
+static std::atomic<long> g_allocations{0};
+
+extern "C" void* malloc(size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* block, size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(block, size);
+}
+extern "C" void free(void* block) { __libc_free(block); }
+
+void* operator new(size_t size)
+{
+    void* block = malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    return block;
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept { free(block); }
+void operator delete[](void* block) noexcept { free(block); }
+void operator delete(void* block, size_t) noexcept { free(block); }
+void operator delete[](void* block, size_t) noexcept { free(block); }
+
+namespace {
+
+// <chrono> cannot be compiled to the game's Shift-JIS execution character
+// set; the monotonic clock serves as well.
+double Now()
+{
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+long ResidentKib()
+{
+    int fd = open("/proc/self/statm", O_RDONLY);
+    if (fd < 0) return -1;
+    char text[128];
+    ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    if (n <= 0) return -1;
+    text[n] = 0;
+    long size = 0;
+    long resident = 0;
+    if (sscanf(text, "%ld %ld", &size, &resident) != 2) return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A working directory of the benchmark's own: dat/ with every built file,
+// and a second data folder whose start-up music is an empty file.
+const std::filesystem::path& WorkDir()
+{
+    static std::filesystem::path dir = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-bench-game-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) abort();
+        std::filesystem::path path = pattern;
+        std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, path / "dat");
+        std::filesystem::create_directories(path / "silent" / "dat");
+        for (auto& entry : std::filesystem::directory_iterator(KELMARIS_DAT_DIR)) {
+            std::filesystem::path to = path / "silent" / "dat" / entry.path().filename();
+            if (entry.path().filename() == "00init.dat") {
+                fclose(fopen(to.c_str(), "wb"));
+            } else {
+                std::filesystem::create_symlink(entry.path(), to);
+            }
+        }
+        return path;
+    }();
+    return dir;
+}
+
+// Seconds per memcpy of a frame's pixels at 4 bytes each.
+double MemcpySeconds(int width, int height)
+{
+    std::vector<uint32_t> from(static_cast<size_t>(width) * height, 0x123456);
+    std::vector<uint32_t> to(from.size());
+    constexpr int kCopies = 2000;
+    double start = Now();
+    for (int n = 0; n < kCopies; n++) {
+        from[n % from.size()] = n;
+        memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    return (Now() - start) / kCopies;
+}
+
+// ---- a crowded battle, frame after frame ----------------------------------------
+
+struct Scene {
+    EnemySlot enemies[ENEMY_ROW_COUNT];
+    Shot shots[SHOT_POOL_SIZE];
+};
+Scene g_scene;
+
+bool StartGame(bool enlarged)
+{
+    headless::Reset();
+    std::filesystem::current_path(WorkDir());
+    ChangeWindowMode(1);
+    if (!enlarged) SetScreenMode(320, 240, 16, -1);
+    if (InitLibrary() != 0) return false;
+    SetUse3DDrawFlag(0);
+    SetUseHardwareScreenFlag(0);
+    SetUseVideoMemoryGraphFlag(0);
+    SetFlipVSyncFlag(0);
+    SetTransparentColor(0, 255, 255);
+    if (LoadAssets() != 0) return false;
+    if (SetupDisplay(enlarged ? 1 : 0, 0, 1) != 0) return false;
+    SetDefaultFontFace("ＭＳ ゴシック", 1);
+    SetDefaultFontSize(12);
+    SetDefaultFontThickness(4);
+    SetDefaultFontType(0);
+    return true;
+}
+
+// Stage 8's background behind four enemies in mid-field and 128 shots that
+// stand still where they hit nothing, over all three zones and both sides;
+// every frame starts from the same scene and does a crowded frame's work.
+void BuildScene()
+{
+    SelectedStage = 7;
+    SelectedMode = MODE_NORMAL;
+    ResetBattleState(4);
+    BattleBackground = LoadGraphFile(".\\dat\\GRback6.dat");
+    const int types[ENEMY_ROW_COUNT] = {8, 7, 19, 15};
+    for (int k = 0; k < ENEMY_ROW_COUNT; k++) {
+        EnemySlots[k] = EnemySlot{types[k], EnemyTable[types[k]].Hp / 2, 0, 600 + 500 * k, k % 2, ANIM_NONE};
+    }
+    const int playerTops[] = {40, 80, 120, 160};   // between the rows' hit bands
+    for (int i = 0; i < SHOT_POOL_SIZE; i++) {
+        if (i % 2 == 0) {
+            ShotPool[i] = Shot{i % PLAYER_WEAPON_COUNT, SIDE_PLAYER, 1, 0, 100 + 23 * (i % 120), playerTops[i % 4] * 10,
+                               i % 5};
+        } else {
+            // Far to the left of the tank: rows 0 to 23 of the enemy
+            // weapons are at most 55 pixels wide.
+            ShotPool[i] = Shot{i % 24, SIDE_ENEMY, 1, 0, 10 * (i % 80), 300 + 13 * i, i % 5};
+        }
+    }
+    memcpy(g_scene.enemies, EnemySlots, sizeof EnemySlots);
+    memcpy(g_scene.shots, ShotPool, sizeof ShotPool);
+}
+
+// One frame as the battle loop runs it: the rules, the background and the
+// picture, the frame end step.
+void BattleFrameOnce()
+{
+    memcpy(EnemySlots, g_scene.enemies, sizeof EnemySlots);
+    memcpy(ShotPool, g_scene.shots, sizeof ShotPool);
+    TimeLeft = 250;
+    StepBattle();
+    DrawGraph(0, 0, BattleBackground, 0);
+    DrawBattlePicture(BattleFrame);
+    EndFrame();
+    BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;
+}
+
+// The layer's events go nowhere, as in the real game (the test log would
+// otherwise grow and allocate); only the caption changes are counted.
+long g_captions = 0;
+void CountCaptions(const std::string& kind, const std::string&)
+{
+    if (kind == "caption") g_captions++;
+}
+
+int OccupiedShots()
+{
+    int count = 0;
+    for (const Shot& shot : ShotPool) count += shot.Weapon != -1;
+    return count;
+}
+
+void BM_WholeBattleFrame(benchmark::State& state)
+{
+    bool enlarged = state.range(0) != 0;
+    state.SetLabel(enlarged ? "enlarged 640x480" : "standard 320x240");
+    if (!StartGame(enlarged)) {
+        state.SkipWithError("the library or the data files could not be started");
+        return;
+    }
+    kel::eventlog::SetSink(&CountCaptions);
+    BuildScene();
+    // Fonts, glyphs, the caption and the renderer's buffers are made on
+    // first use; two seconds of frames make them all.
+    for (int n = 0; n < 100; n++) BattleFrameOnce();
+    if (OccupiedShots() != SHOT_POOL_SIZE) {
+        state.SkipWithError("the scene does not keep the pool full");
+        EndLibrary();
+        return;
+    }
+
+    double copy = enlarged ? MemcpySeconds(640, 480) : MemcpySeconds(320, 240);
+    // Once a second the frame end step puts the speed figures into the
+    // window caption; those frames are counted apart.
+    long steadyAllocations = 0;
+    long captionAllocations = 0;
+    long captionFrames = 0;
+    long frames = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        long before = g_allocations.load();
+        long captions = g_captions;
+        double start = Now();
+        BattleFrameOnce();
+        seconds += Now() - start;
+        long made = g_allocations.load() - before;
+        if (g_captions != captions) {
+            captionAllocations += made;
+            captionFrames++;
+        } else {
+            steadyAllocations += made;
+        }
+        frames++;
+    }
+    state.counters["memcpy_us"] = copy * 1e6;
+    state.counters["frame_per_memcpy"] = seconds / frames / copy;
+    state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(frames - captionFrames, 1L);
+    state.counters["allocs_per_caption"] =
+        captionFrames ? static_cast<double>(captionAllocations) / captionFrames : 0.0;
+    state.counters["rss_kib"] = static_cast<double>(ResidentKib());
+    DeleteGraph(BattleBackground, 0);
+    EndLibrary();
+    if (steadyAllocations != 0) state.SkipWithError("a steady battle frame allocated heap memory");
+}
+
+// ---- start-up ------------------------------------------------------------------------
+
+struct StartUpFigures {
+    double seconds;
+    int titleFrameSeen;
+    long rssKib;
+};
+
+// From WinMain to the key read that ends the title's first frame, in a child
+// process (the game owns the process as it does when played); the hook then
+// leaves at once.
+void BM_StartUpToTitle(benchmark::State& state)
+{
+    int button = static_cast<int>(state.range(0));
+    state.SetLabel(button == 4 ? "enlarged window" : "standard window");
+    auto* figures = static_cast<StartUpFigures*>(
+        mmap(nullptr, sizeof(StartUpFigures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    std::filesystem::current_path(WorkDir() / "silent");
+    double total = 0;
+    long rss = 0;
+    for (auto _ : state) {
+        *figures = StartUpFigures{0, 0, 0};
+        headless::Reset();
+        headless::ChildResult result = headless::RunChild([figures, button] {
+            headless::ScriptSettingsChoice(button, 0, 0);
+            static double start;
+            static StartUpFigures* out;
+            out = figures;
+            headless::SetFrameHook([](int frame) {
+                if (frame != 0) return;
+                out->seconds = Now() - start;
+                out->titleFrameSeen = 1;
+                out->rssKib = ResidentKib();
+                _exit(0);
+            });
+            start = Now();
+            return WinMain(nullptr, nullptr, nullptr, 0);
+        });
+        if (result.exitCode != 0 || !figures->titleFrameSeen) {
+            state.SkipWithError("the game did not reach the title's first frame");
+            break;
+        }
+        state.SetIterationTime(figures->seconds);
+        total += figures->seconds;
+        rss = figures->rssKib;
+    }
+    state.counters["startup_ms"] = benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["rss_kib_at_title"] = static_cast<double>(rss);
+    munmap(figures, sizeof(StartUpFigures));
+}
+
+}  // namespace
+
+BENCHMARK(BM_WholeBattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpToTitle)->Arg(3)->Arg(4)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -303,7 +303,8 @@ struct Report {
 Report ReadReport()
 {
     Report report;
-    std::istringstream in(std::string(gamerun::ReadBytes(kReportName).begin(), gamerun::ReadBytes(kReportName).end()));
+    std::vector<uint8_t> bytes = gamerun::ReadBytes(kReportName);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     while (std::getline(in, line)) {
         size_t space = line.find(' ');

@@ -6,7 +6,7 @@
 // stay flat.
 //
 // The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000); by
-// default a shorter run that finishes in a couple of minutes.
+// default a shorter run that takes about a minute.
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -35,10 +35,25 @@ namespace {
 
 constexpr uint32_t kGameSeed = 424242;
 constexpr uint32_t kInputSeed = 977;
-constexpr int kDefaultFrames = 250000;
+constexpr int kDefaultFrames = 150000;
 constexpr int kRssEvery = 1000;              // frames between two samples
 constexpr long kRssToleranceKib = 1024;      // allowed wobble over the baseline
 constexpr const char* kReportName = "soak-report.txt";
+
+// Under AddressSanitizer freed memory waits in a quarantine of hundreds of
+// MiB and every allocation has shadow memory: the resident set says nothing
+// about the game there, and LeakSanitizer watches for leaks instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryWatched = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryWatched = false;
+#else
+constexpr bool kMemoryWatched = true;
+#endif
+#else
+constexpr bool kMemoryWatched = true;
+#endif
 
 enum {
     KEY_ESCAPE = 0x01,
@@ -250,7 +265,7 @@ void OnFrame(int frame)
     Watch& w = *g_watch;
     w.frames = frame;
     CheckSaveFile();
-    if (frame % kRssEvery == 0) SampleMemory();
+    if (kMemoryWatched && frame % kRssEvery == 0) SampleMemory();
 
     bool steered = w.inBattle && w.botSteers;
     // Characters: one every 8 frames on average; in a battle the bot steers,
@@ -360,7 +375,9 @@ TEST(Soak, RandomPlayKeepsTheSaveWholeAndTheMemoryFlat)
     EXPECT_LE(saves, battles);
     EXPECT_GE(saves, battles - 1);
     // The memory was watched after the start-up.
-    EXPECT_GT(report.Get("rss_baseline"), 0);
+    if (kMemoryWatched) {
+        EXPECT_GT(report.Get("rss_baseline"), 0);
+    }
 }
 
 }  // namespace

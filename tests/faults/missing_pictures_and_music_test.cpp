@@ -126,6 +126,7 @@ TEST_P(GameGoesOn, WithoutTheFile)
 {
     const FileFault& fault = GetParam();
     faultrun::PrepareData(dir_, fault.file, fault.damage);
+    ASSERT_FALSE(HasFatalFailure());
     RoadPlan plan = Plan(fault.road);
     gamerun::WriteBytes("SaveData.dat", gamerun::SaveFileBytes(plan.progress));
 

@@ -92,6 +92,11 @@ TEST(SaveWriteFault, FullFilesystemAfterABattleKeepsThePreviousSaveAndTheGameGoe
     }
     fs::create_directory("tiny");
     if (mount("tmpfs", "tiny", "tmpfs", 0, "size=4k") != 0) GTEST_SKIP() << "tmpfs cannot be mounted here";
+    // Gone again however the test ends, before the directory is removed.
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{dir.Path() / "tiny"};
     fs::current_path("tiny");
     fs::create_directory_symlink(KELMARIS_DAT_DIR, "dat");
     const Bytes before = gamerun::SaveFileBytes(1);
@@ -123,8 +128,6 @@ TEST(SaveWriteFault, FullFilesystemAfterABattleKeepsThePreviousSaveAndTheGameGoe
               (std::vector<std::string>{"00init", "01stking", "02silenc", "12firerv", "01stking", "02silenc"}));
     EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), before);
     EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
-    fs::current_path(dir.Path());
-    umount2("tiny", MNT_DETACH);
 }
 
 // The records one write of the killed writer puts down, all from its number.

@@ -36,6 +36,7 @@ protected:
 TEST_P(StartUpAssetFault, ShowsTheLoadingMessageAndEndsWithMinusOne)
 {
     faultrun::PrepareData(dir_, GetParam().file, GetParam().damage);
+    ASSERT_FALSE(HasFatalFailure());
     headless::CloseWindowAt(3);  // a start that wrongly goes on ends here
     headless::ChildResult result = faultrun::RunWinMain();
     EXPECT_EQ(result.exitCode, -1);

@@ -1,5 +1,7 @@
 #include "platform/sound/midi_synth.h"
 
+#include <dlfcn.h>
+
 #include <string>
 
 #include "platform/library/event_log.h"
@@ -24,6 +26,22 @@ void RouteSynthLog() {
         fluid_set_log_function(level, LogToAppLog, nullptr);
     }
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+}
+
+// FluidSynth reads a SoundFont's samples in an OpenMP parallel region. The
+// OpenMP runtime keeps the threads of such a region for the next one, and
+// they do not survive fork: a child of a process that had loaded a SoundFont
+// waits for them for ever at its own load, as the tests that run the game
+// in a child do. With one thread to a region (asked of the calling thread,
+// the one that loads) no helper thread is ever made; the samples read are
+// the same, and reading one small SoundFont alone takes a moment. The
+// runtime is the one FluidSynth brought into the process, so it is looked
+// up there; a FluidSynth built without OpenMP brings none and needs nothing.
+void LoadSamplesOnThisThreadOnly() {
+    using SetNumThreads = void (*)(int);
+    if (auto set = reinterpret_cast<SetNumThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) {
+        set(1);
+    }
 }
 
 }  // namespace
@@ -54,6 +72,7 @@ void Start() {
         Stop();
         return;
     }
+    LoadSamplesOnThisThreadOnly();
     if (fluid_synth_sfload(g_synth, soundFont.c_str(), 1) == FLUID_FAILED) {
         kel::eventlog::AppLog("The SoundFont " + soundFont + " could not be loaded: the music is silent");
         Stop();

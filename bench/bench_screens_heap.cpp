@@ -137,7 +137,13 @@ double SteadyAllocations(const Screen& screen)
     SelectedMode = screen.mode;
     headless::ChildResult result = headless::RunChild([&screen] {
         if (!StartLikeTheGame()) return 2;
+        // The headless test log keeps every event it is told, the caption
+        // among them; the game itself has no listener, so neither has the
+        // measurement.
+        const kel::eventlog::Sink testLog = kel::eventlog::CurrentSink();
+        kel::eventlog::SetSink(nullptr);
         screen.run();
+        kel::eventlog::SetSink(testLog);
         headless::SetFrameHook(nullptr);
         const long total = g_countAt[screen.lastFrame] - g_countAt[screen.firstFrame];
         kel::eventlog::Record("probe", "steady " + std::to_string(total));

@@ -17,7 +17,7 @@ void CloseDisplay();
 // Shows a picture: width x height pixels, 0x00RRGGBB, rows pitchBytes apart.
 void Present(const uint32_t* pixels, int width, int height, int pitchBytes);
 
-void SetCaption(const std::string& utf8);
+void SetCaption(const char* utf8);
 
 // Processes pending events (keys and typed characters go to the input
 // service). 0, or -1 once the main window has been closed. Waits, and does

@@ -16,8 +16,12 @@ constexpr const char* kAppLogName = "AppLog.txt";
 
 void SetSink(Sink sink) { g_sink = sink; }
 
-void Record(const std::string& kind, const std::string& detail) {
-    if (g_sink) g_sink(kind, detail);
+Sink CurrentSink() { return g_sink; }
+
+// The game records a caption every second; without a listener that must
+// cost no allocation.
+void Record(std::string_view kind, std::string_view detail) {
+    if (g_sink) g_sink(std::string(kind), std::string(detail));
 }
 
 void StartAppLog() {

@@ -5,6 +5,7 @@
 #define KELMARIS_PLATFORM_LIBRARY_EVENT_LOG_H
 
 #include <string>
+#include <string_view>
 
 namespace kel::eventlog {
 
@@ -16,12 +17,13 @@ namespace kel::eventlog {
 //   "music-stop"   ""
 //   "exit"         the exit code, when known
 // Anything else is free text for AppLog.txt.
-void Record(const std::string& kind, const std::string& detail);
+void Record(std::string_view kind, std::string_view detail);
 
 // Where Record sends events; the headless backend installs one, the sdl
 // backend none (events are then dropped).
 using Sink = void (*)(const std::string& kind, const std::string& detail);
 void SetSink(Sink sink);
+Sink CurrentSink();
 
 // One line appended to "AppLog.txt" in the working directory (emptied by
 // StartAppLog when the library starts).

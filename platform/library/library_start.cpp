@@ -1,5 +1,6 @@
 // Library start and end, and the requests and options made around them.
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/backend/backend.h"
@@ -34,21 +35,28 @@ struct Options {
 
 Requests g_requests;
 Options g_options;
-std::string g_captionSjis;
+// The caption as the game gave it (Shift-JIS) and as the window shows it;
+// fixed buffers, since the caption changes every second.
+char g_captionSjis[kCaptionLimit + 1];
+size_t g_captionSjisLength = 0;
+char g_captionUtf8[kCaptionLimit * 3 + 1];
 bool g_started = false;
 
 // Cuts a Shift-JIS text to the limit without leaving half a character.
-std::string KeepCaption(const char* text) {
-    std::string caption;
+void KeepCaption(const char* text) {
+    size_t kept = 0;
     for (size_t i = 0; text[i] != '\0';) {
         auto lead = static_cast<unsigned char>(text[i]);
         bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
         size_t length = (doubleByte && text[i + 1] != '\0') ? 2 : 1;
-        if (caption.size() + length > kCaptionLimit) break;
-        caption.append(text + i, length);
+        if (kept + length > kCaptionLimit) break;
+        std::memcpy(g_captionSjis + kept, text + i, length);
+        kept += length;
         i += length;
     }
-    return caption;
+    g_captionSjis[kept] = '\0';
+    g_captionSjisLength = kept;
+    SjisToUtf8Into(g_captionSjis, kept, g_captionUtf8, sizeof g_captionUtf8);
 }
 
 }  // namespace
@@ -59,7 +67,7 @@ void ResetLibraryState() {
     if (g_started) EndLibrary();
     g_requests = Requests{};
     g_options = Options{};
-    g_captionSjis.clear();
+    KeepCaption("");
 }
 
 }  // namespace kel::library
@@ -93,10 +101,9 @@ int SetScreenMode(int width, int height, int /*colourBits*/, int /*refreshRate*/
 
 int SetMainWindowText(const char* text) {
     if (!text) return -1;
-    library::g_captionSjis = library::KeepCaption(text);
-    std::string utf8 = library::SjisToUtf8(library::g_captionSjis);
-    if (library::g_started) backend::SetCaption(utf8);
-    eventlog::Record("caption", utf8);
+    library::KeepCaption(text);
+    if (library::g_started) backend::SetCaption(library::g_captionUtf8);
+    eventlog::Record("caption", library::g_captionUtf8);
     return 0;
 }
 
@@ -131,7 +138,7 @@ int InitLibrary(void) {
     }
     eventlog::AppLog("Screen " + std::to_string(width) + "x" + std::to_string(height) +
                      (windowed ? " window" : " full screen"));
-    backend::SetCaption(library::SjisToUtf8(library::g_captionSjis));
+    backend::SetCaption(library::g_captionUtf8);
     sound::Init();
     library::SeedRandom(backend::InitialRandomSeed());
     library::g_started = true;

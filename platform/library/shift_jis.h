@@ -9,6 +9,10 @@ namespace kel::library {
 // Bytes that are not Shift-JIS become '?', so a damaged text still shows.
 std::string SjisToUtf8(const std::string& sjis);
 
+// The same into out (capacity bytes, always NUL-terminated), allocating
+// nothing: the caption changes every second. Returns the UTF-8 length.
+size_t SjisToUtf8Into(const char* sjis, size_t length, char* out, size_t capacity);
+
 }  // namespace kel::library
 
 #endif

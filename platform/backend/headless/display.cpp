@@ -73,6 +73,6 @@ void Present(const uint32_t* pixels, int width, int height, int pitchBytes) {
     if (d.keepAll) d.all.push_back(picture);
 }
 
-void SetCaption(const std::string& utf8) { headless::D().caption = utf8; }
+void SetCaption(const char* utf8) { headless::D().caption = utf8; }
 
 }  // namespace kel::backend

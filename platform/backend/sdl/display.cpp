@@ -121,9 +121,9 @@ void Present(const uint32_t* pixels, int width, int height, int pitchBytes) {
     sdl::ShowTexture();
 }
 
-void SetCaption(const std::string& utf8) {
+void SetCaption(const char* utf8) {
     sdl::g_caption = utf8;
-    if (g_display.window) SDL_SetWindowTitle(g_display.window.get(), utf8.c_str());
+    if (g_display.window) SDL_SetWindowTitle(g_display.window.get(), utf8);
 }
 
 }  // namespace kel::backend

@@ -12,11 +12,11 @@ std::unique_ptr<MixFormatReader> MixFormatReader::Open(std::span<const uint8_t> 
     const PcmFormat& format = source->Format();
     // Rates no real sound file has, which only a damaged header gives. Below
     // the lowest, SDL's converter turns each source frame into so many mix
-    // frames at once that a 16 KB effect at 1 Hz asks for over a gigabyte;
-    // above the highest, SDL 2's resampler works out its padding in 32-bit
-    // integers that overflow.
+    // frames at once that a 16 KB effect at 1 Hz asks for over a gigabyte.
+    // The highest is that of the finest studio formats; SDL 2's resampler
+    // overflows working out its padding from about 4.19 MHz on.
     constexpr int kLowestRate = 1000;
-    constexpr int kHighestRate = SDL_MAX_SINT32 / 512;
+    constexpr int kHighestRate = 768000;
     if (format.rate < kLowestRate || format.rate > kHighestRate) return nullptr;
     const bool mixFormat = format.sampleFormat == AUDIO_S16SYS && format.channels == kChannels &&
                            format.rate == kSampleRate;

@@ -133,6 +133,7 @@ TEST_F(DamagedWave, DamagedHeadersAreRefusedWithoutAskingForWhatTheyClaim)
         // Rates that only a damaged header gives: SDL's converter would make
         // over a gigabyte of the first, and overflow working out the second.
         {"a rate of 1 Hz", Wave(16000, false, 1)},
+        {"a rate of 4.19 MHz", Wave(300, false, 4194302)},
         {"a rate of 291 MHz", Wave(300, false, 291318545)},
     };
     for (const Case& c : cases) {
@@ -150,6 +151,7 @@ TEST_F(DamagedWave, WholeFilesStillLoad)
     EXPECT_NE(Load(Wave(301, true), &largest), -1);  // an odd data length, a chunk before it
     EXPECT_NE(Load(Wave(300, false, 4000), &largest), -1);
     EXPECT_NE(Load(Wave(300, false, 192000), &largest), -1);
+    EXPECT_NE(Load(Wave(300, false, 768000), &largest), -1);
 }
 
 }  // namespace

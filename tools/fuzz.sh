@@ -42,7 +42,9 @@ for t in "${targets[@]}"; do
   artifacts="$build/artifacts/$t"
   mkdir -p "$corpus" "$artifacts"
   seeds="$root/tests/fuzz/corpus/$t"
-  cp -n "$seeds"/* "$corpus"/
+  for seed in "$seeds"/*; do
+    [ -e "$corpus/${seed##*/}" ] || cp "$seed" "$corpus/"
+  done
   echo "fuzz_$t: ${seconds}s, inputs up to ${max_len[$t]} bytes, corpus $corpus"
   # The outer timeout only guards against a fuzzer that hangs outside an
   # input; libFuzzer ends itself after max_total_time.

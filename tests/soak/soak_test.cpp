@@ -1,9 +1,11 @@
 // A long run of the whole program with random input: typed characters and
 // held keys at random (never Esc), with the battle bot steering most battles
-// so that stages are cleared and the endings come. After every battle the
-// save file that was just written must be whole and match the game's
-// records, and once the start-up is over the process's resident memory must
-// stay flat.
+// so that stages are cleared and the endings come. It starts from a save
+// with nine stages cleared, so that every screen, most tanks, endurance mode
+// and the three endings are within reach of random menus. After every
+// battle the save file that was just written must be whole and match the
+// game's records, and once the start-up is over the process's resident
+// memory must stay flat.
 //
 // The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000); by
 // default a shorter run that takes about a minute.
@@ -36,6 +38,7 @@ namespace {
 constexpr uint32_t kGameSeed = 424242;
 constexpr uint32_t kInputSeed = 977;
 constexpr int kDefaultFrames = 150000;
+constexpr int kStartProgress = 9;
 constexpr int kRssEvery = 1000;              // frames between two samples
 constexpr long kRssToleranceKib = 1024;      // allowed wobble over the baseline
 constexpr const char* kReportName = "soak-report.txt";
@@ -107,7 +110,7 @@ struct Watch {
     bool inBattle = false;
     bool botSteers = false;
     int battles = 0;
-    int endings = 0;
+    int endings = 0;       // the first clears of stages 10, 12 and 13
     long events = 0;
 
     // The save file as last seen.
@@ -162,7 +165,6 @@ void Listen(const std::string& kind, const std::string& detail)
             w.botSteers = w.input() % 10 < 7;
         }
         w.inBattle = battle;
-        if (detail.find("03endwar") != std::string::npos) w.endings++;
     } else if (kind == "messagebox") {
         Problem("a message box was shown");
     }
@@ -211,7 +213,10 @@ void CheckSaveFile()
     // Endings play on the first clears of stages 10, 12 and 13, before the
     // save write; their pictures stay loaded.
     for (int stage : {10, 12, 13}) {
-        if (w.lastProgress < stage && Progress >= stage) w.endingDue = 1;
+        if (w.lastProgress < stage && Progress >= stage) {
+            w.endingDue = 1;
+            w.endings++;
+        }
     }
     w.lastProgress = Progress;
 }
@@ -339,6 +344,9 @@ TEST(Soak, RandomPlayKeepsTheSaveWholeAndTheMemoryFlat)
     const int frames = SoakFrames();
     gamerun::GameDir dir;
     dir.LinkData();
+    // A player who has cleared nine stages: ten stages and eight tanks on
+    // offer, and the three endings still to come.
+    gamerun::WriteBytes("SaveData.dat", gamerun::SaveFileBytes(kStartProgress));
     headless::Reset();
     headless::CloseWindowAt(frames);
 

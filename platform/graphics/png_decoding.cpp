@@ -37,6 +37,23 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// libpng allocates as much as a chunk's header claims before it reads the
+// chunk: a damaged length in a 42-byte file would have it ask for a
+// gigabyte. In a whole file every chunk fits in the bytes that follow it.
+bool ChunksFitInFile(const uint8_t* bytes, size_t size) {
+    constexpr size_t kSignature = 8;
+    constexpr size_t kChunkFrame = 12;  // length, type and CRC around the data
+    size_t at = kSignature;
+    while (size - at >= kChunkFrame) {
+        const size_t length = (size_t{bytes[at]} << 24) | (size_t{bytes[at + 1]} << 16) |
+                              (size_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (length > size - at - kChunkFrame) return false;
+        if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool LooksLikePng(const uint8_t* bytes, size_t size) {
@@ -44,6 +61,10 @@ bool LooksLikePng(const uint8_t* bytes, size_t size) {
 }
 
 UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* why) {
+    if (!ChunksFitInFile(bytes, size)) {
+        *why = "a PNG chunk runs past the end of the file";
+        return nullptr;
+    }
     ErrorText error{"damaged PNG"};
     MemoryReader reader{bytes, size, 0};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);

@@ -4,8 +4,9 @@
 #   tools/fuzz.sh          60 seconds each
 #   tools/fuzz.sh 600      ten minutes each
 #   tools/fuzz.sh 60 save_reader music_files   only these targets
-# Fails when a target crashes, breaks one of its properties, leaks, or runs
-# too long on one input; the input that did it is kept in
+# Fails when a target crashes, breaks one of its properties, leaks, runs
+# too long on one input or asks for more than 256 MB at once (the largest
+# picture the layer takes is 64 MB); the input that did it is kept in
 # build-fuzz/artifacts/<target>/ and the log in build-fuzz/logs/<target>.log.
 # Inputs that found new paths gather in build-fuzz/corpus/<target>/, which
 # starts from the seeds in tests/fuzz/corpus/<target>/.
@@ -50,7 +51,7 @@ for t in "${targets[@]}"; do
   # input; libFuzzer ends itself after max_total_time.
   timeout --kill-after=30 $((seconds + 120)) \
     "$build/tests/fuzz/fuzz_$t" "$corpus" "$seeds" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$t]}" \
+      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 -max_len="${max_len[$t]}" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 \
       >"$build/logs/$t.log" 2>&1 &
   pids+=($!)

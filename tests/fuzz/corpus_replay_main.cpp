@@ -31,10 +31,12 @@ int Replay(const std::filesystem::path& file)
 // Arguments: files, or folders whose files are all replayed.
 int main(int argc, char** argv)
 {
+    // Made absolute first: a target may change the working directory.
+    std::vector<std::filesystem::path> paths;
+    for (int i = 1; i < argc; i++) paths.push_back(std::filesystem::absolute(argv[i]));
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     int replayed = 0;
-    for (int i = 1; i < argc; i++) {
-        const std::filesystem::path path(argv[i]);
+    for (const std::filesystem::path& path : paths) {
         if (std::filesystem::is_directory(path)) {
             for (const auto& entry : std::filesystem::directory_iterator(path)) {
                 if (entry.is_regular_file()) {

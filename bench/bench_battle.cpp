@@ -24,16 +24,12 @@
 #include "platform/platform.h"
 #include "screens/selection.h"
 
+#include "bench/crowded_battle.h"
 #include "bench/heap_counting.h"
 
 // ---- a battle in full swing ------------------------------------------------------
 namespace {
 
-struct Scene {
-    EnemySlot enemies[ENEMY_ROW_COUNT];
-    Shot shots[SHOT_POOL_SIZE];
-};
-Scene g_scene;
 
 std::string g_dir;
 
@@ -67,46 +63,16 @@ bool StartLibrary(bool enlarged)
     return true;
 }
 
-// Four enemies in mid-field and 128 motionless shots placed where they hit
-// nothing, over all three zones and both sides, so every frame does the
-// whole work of a crowded battle and the next frame can start from the
-// same scene.
 void BuildScene()
 {
-    SelectedStage = 7;
-    SelectedMode = MODE_NORMAL;
-    ResetBattleState(4);
+    BuildCrowdedBattle();
     ShowHpNumbers = 1;
-    const int types[ENEMY_ROW_COUNT] = {8, 7, 19, 15};
-    for (int k = 0; k < ENEMY_ROW_COUNT; k++) {
-        EnemySlot& slot = EnemySlots[k];
-        slot = EnemySlot{types[k], EnemyTable[types[k]].Hp / 2, 0, 600 + 500 * k, k % 2, ANIM_NONE};
-    }
-    const int playerTops[] = {40, 80, 120, 160};   // between the rows' hit bands
-    for (int i = 0; i < SHOT_POOL_SIZE; i++) {
-        int weapon = i % PLAYER_WEAPON_COUNT;
-        if (i % 2 == 0) {
-            ShotPool[i] = Shot{weapon, SIDE_PLAYER, 1, 0, 100 + 23 * (i % 120), playerTops[i % 4] * 10, i % 5};
-        } else {
-            // Enemy shots far to the left of the tank (columns 147 to 174).
-            // Rows 0 to 23 of the enemy weapons are at most 55 pixels wide.
-            ShotPool[i] = Shot{i % 24, SIDE_ENEMY, 1, 0, 10 * (i % 80), 300 + 13 * i, i % 5};
-        }
-    }
-    memcpy(g_scene.enemies, EnemySlots, sizeof EnemySlots);
-    memcpy(g_scene.shots, ShotPool, sizeof ShotPool);
 }
 
-void RestoreScene()
-{
-    memcpy(EnemySlots, g_scene.enemies, sizeof EnemySlots);
-    memcpy(ShotPool, g_scene.shots, sizeof ShotPool);
-    TimeLeft = 250;
-}
 
 void StepFrame()
 {
-    RestoreScene();
+    RestoreCrowdedBattle();
     StepBattle();
 }
 
@@ -132,7 +98,7 @@ bool Prepare(benchmark::State& state)
         DrawFrame();
         EndFrame();
     }
-    RestoreScene();
+    RestoreCrowdedBattle();
     if (OccupiedShots() != SHOT_POOL_SIZE) {
         state.SkipWithError("the scene does not keep the pool full");
         return false;

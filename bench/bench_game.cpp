@@ -37,6 +37,7 @@
 #include "platform/platform.h"
 #include "screens/selection.h"
 
+#include "bench/crowded_battle.h"
 #include "bench/heap_counting.h"
 
 namespace {
@@ -106,11 +107,6 @@ double MemcpySeconds(int width, int height)
 
 // ---- a crowded battle, frame after frame ----------------------------------------
 
-struct Scene {
-    EnemySlot enemies[ENEMY_ROW_COUNT];
-    Shot shots[SHOT_POOL_SIZE];
-};
-Scene g_scene;
 
 bool StartGame(bool enlarged)
 {
@@ -133,41 +129,18 @@ bool StartGame(bool enlarged)
     return true;
 }
 
-// Stage 8's background behind four enemies in mid-field and 128 shots that
-// stand still where they hit nothing, over all three zones and both sides;
-// every frame starts from the same scene and does a crowded frame's work.
+// The crowded battle over stage 8's background.
 void BuildScene()
 {
-    SelectedStage = 7;
-    SelectedMode = MODE_NORMAL;
-    ResetBattleState(4);
+    BuildCrowdedBattle();
     BattleBackground = LoadGraphFile(".\\dat\\GRback6.dat");
-    const int types[ENEMY_ROW_COUNT] = {8, 7, 19, 15};
-    for (int k = 0; k < ENEMY_ROW_COUNT; k++) {
-        EnemySlots[k] = EnemySlot{types[k], EnemyTable[types[k]].Hp / 2, 0, 600 + 500 * k, k % 2, ANIM_NONE};
-    }
-    const int playerTops[] = {40, 80, 120, 160};   // between the rows' hit bands
-    for (int i = 0; i < SHOT_POOL_SIZE; i++) {
-        if (i % 2 == 0) {
-            ShotPool[i] = Shot{i % PLAYER_WEAPON_COUNT, SIDE_PLAYER, 1, 0, 100 + 23 * (i % 120), playerTops[i % 4] * 10,
-                               i % 5};
-        } else {
-            // Far to the left of the tank: rows 0 to 23 of the enemy
-            // weapons are at most 55 pixels wide.
-            ShotPool[i] = Shot{i % 24, SIDE_ENEMY, 1, 0, 10 * (i % 80), 300 + 13 * i, i % 5};
-        }
-    }
-    memcpy(g_scene.enemies, EnemySlots, sizeof EnemySlots);
-    memcpy(g_scene.shots, ShotPool, sizeof ShotPool);
 }
 
 // One frame as the battle loop runs it: the rules, the background and the
 // picture, the frame end step.
 void BattleFrameOnce()
 {
-    memcpy(EnemySlots, g_scene.enemies, sizeof EnemySlots);
-    memcpy(ShotPool, g_scene.shots, sizeof ShotPool);
-    TimeLeft = 250;
+    RestoreCrowdedBattle();
     StepBattle();
     DrawGraph(0, 0, BattleBackground, 0);
     DrawBattlePicture(BattleFrame);

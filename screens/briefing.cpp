@@ -6,6 +6,7 @@
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
+#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 #include "screens/selection.h"
@@ -13,9 +14,6 @@
 #include "screens/text_lines.h"
 
 enum {
-    CHAR_ENTER = 13,
-    CHAR_RIGHT = 0x1C,
-    CHAR_LEFT = 0x1D,
     STRIP_TOP = 208,
     STRIP_BOTTOM = 224,
     LABEL_Y = 210,
@@ -27,10 +25,6 @@ enum {
     SOUND_REFUSE = 0x04,
 };
 
-static int PeekChar(void)
-{
-    return GetCharInput(0) & 0xFF;
-}
 
 // Endurance is offered only on a stage already cleared.
 static int EnduranceOpen(void)

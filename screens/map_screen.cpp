@@ -6,14 +6,12 @@
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
+#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 #include "screens/selection.h"
 
 enum {
-    CHAR_ENTER = 13,
-    CHAR_UP = 0x1E,
-    CHAR_DOWN = 0x1F,
     LIST_LEFT = 220,
     LIST_TOP = 32,
     ROW_HEIGHT = 16,
@@ -23,10 +21,6 @@ enum {
     SOUND_CHOSEN = 0x03,
 };
 
-static int PeekChar(void)
-{
-    return GetCharInput(0) & 0xFF;
-}
 
 // The selected stage's icon fades in over 16 frames and out over the next
 // 16; at c = 31 the alpha is -1, which the library clamps to invisible.

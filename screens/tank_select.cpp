@@ -8,14 +8,12 @@
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
+#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 #include "screens/selection.h"
 
 enum {
-    CHAR_ENTER = 13,
-    CHAR_RIGHT = 0x1C,
-    CHAR_LEFT = 0x1D,
     CHOICE_PREVIOUS = 0,
     CHOICE_NEXT = 1,
     CHOICE_SORTIE = 2,
@@ -68,10 +66,6 @@ static StatMaxima FindMaxima(void)
     return maxima;
 }
 
-static int PeekChar(void)
-{
-    return GetCharInput(0) & 0xFF;
-}
 
 static void DrawBar(int y, int value, int maximum, unsigned int colour)
 {

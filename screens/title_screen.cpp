@@ -5,11 +5,11 @@
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
+#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 
 enum {
-    CHAR_ENTER = 13,
     CARD_FRAMES = 180,
     CARD_FADE_IN_END = 16,     // frames 0..15 fade in; frame 16 is drawn opaque
     CARD_FADE_OUT_START = 164, // frames 164..179 fade out

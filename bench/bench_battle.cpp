@@ -25,6 +25,7 @@
 #include "screens/selection.h"
 
 #include "bench/crowded_battle.h"
+#include "bench/game_start.h"
 #include "bench/heap_counting.h"
 
 // ---- a battle in full swing ------------------------------------------------------
@@ -50,17 +51,7 @@ bool StartLibrary(bool enlarged)
         std::filesystem::current_path(g_dir);
         std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, "dat");
     }
-    ChangeWindowMode(1);
-    if (!enlarged) SetScreenMode(320, 240, 16, -1);
-    if (InitLibrary() != 0) return false;
-    SetTransparentColor(0, 255, 255);
-    if (LoadAssets() != 0) return false;
-    if (SetupDisplay(enlarged ? 1 : 0, 0, 0) != 0) return false;
-    SetDefaultFontFace("ＭＳ ゴシック", 1);
-    SetDefaultFontSize(12);
-    SetDefaultFontThickness(4);
-    SetDefaultFontType(0);
-    return true;
+    return StartLikeTheGame(enlarged, 0);
 }
 
 void BuildScene()

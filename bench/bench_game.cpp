@@ -38,6 +38,7 @@
 #include "screens/selection.h"
 
 #include "bench/crowded_battle.h"
+#include "bench/game_start.h"
 #include "bench/heap_counting.h"
 
 namespace {
@@ -112,21 +113,7 @@ bool StartGame(bool enlarged)
 {
     headless::Reset();
     std::filesystem::current_path(WorkDir());
-    ChangeWindowMode(1);
-    if (!enlarged) SetScreenMode(320, 240, 16, -1);
-    if (InitLibrary() != 0) return false;
-    SetUse3DDrawFlag(0);
-    SetUseHardwareScreenFlag(0);
-    SetUseVideoMemoryGraphFlag(0);
-    SetFlipVSyncFlag(0);
-    SetTransparentColor(0, 255, 255);
-    if (LoadAssets() != 0) return false;
-    if (SetupDisplay(enlarged ? 1 : 0, 0, 1) != 0) return false;
-    SetDefaultFontFace("ＭＳ ゴシック", 1);
-    SetDefaultFontSize(12);
-    SetDefaultFontThickness(4);
-    SetDefaultFontType(0);
-    return true;
+    return StartLikeTheGame(enlarged, 1);
 }
 
 // The crowded battle over stage 8's background.

@@ -24,6 +24,7 @@
 #include "screens/screens.h"
 #include "screens/selection.h"
 
+#include "bench/game_start.h"
 #include "bench/heap_counting.h"
 
 namespace {
@@ -33,21 +34,6 @@ constexpr int kMaxFrames = 4096;
 long g_countAt[kMaxFrames];
 
 std::string g_dir;
-
-bool StartLikeTheGame()
-{
-    ChangeWindowMode(1);
-    SetScreenMode(320, 240, 16, -1);
-    if (InitLibrary() != 0) return false;
-    if (SetTransparentColor(0, 255, 255) != 0) return false;
-    if (LoadAssets() != 0) return false;
-    if (SetupDisplay(0, 0, 0) != 0) return false;
-    SetDefaultFontFace("ＭＳ ゴシック", 1);
-    SetDefaultFontSize(12);
-    SetDefaultFontThickness(4);
-    SetDefaultFontType(0);
-    return true;
-}
 
 struct Screen {
     const char* name;
@@ -98,7 +84,7 @@ double SteadyAllocations(const Screen& screen)
     SelectedStage = screen.stage;
     SelectedMode = screen.mode;
     headless::ChildResult result = headless::RunChild([&screen] {
-        if (!StartLikeTheGame()) return 2;
+        if (!StartLikeTheGame(false, 0)) return 2;
         // The headless test log keeps every event it is told, the caption
         // among them; the game itself has no listener, so neither has the
         // measurement.

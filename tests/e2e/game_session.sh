@@ -25,3 +25,24 @@ fail() {
     echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
     exit 1
 }
+
+# The settings window's button 3, standard window mode, at (0, 96), 400x32.
+choose_standard_window() {
+    settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
+    [ -n "$settings" ] || fail "the settings window did not appear"
+    sleep 1
+    xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+}
+
+# Waits for the title: the caption gains its figures with the title's first
+# frame, after the start-up music. Sets game_window.
+wait_for_title() {
+    game_window=
+    for _ in $(seq 1 400); do
+        game_window=$(find_captioned)
+        [ -n "$game_window" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before the title"
+        sleep 0.1
+    done
+    fail "the caption never showed the figures"
+}

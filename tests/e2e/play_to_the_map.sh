@@ -19,23 +19,12 @@ cp SaveData.dat SaveData.before
 "$game" >stdout 2>stderr &
 pid=$!
 
-settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
-[ -n "$settings" ] || fail "the settings window did not appear"
-sleep 1
-# Button 3, standard window mode, lies at (0, 96), 400x32.
-xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+choose_standard_window
 
 # The start-up music plays to its end before the title's first frame, and
 # the figures join the caption once a second from then on.
 started=$(date +%s)
-game_window=
-for _ in $(seq 1 400); do
-    game_window=$(find_captioned)
-    [ -n "$game_window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before the title"
-    sleep 0.1
-done
-[ -n "$game_window" ] || fail "the caption never showed the figures"
+wait_for_title
 caption=$(xdotool getwindowname "$game_window")
 echo "caption: $caption"
 echo "$caption" | grep -Eq '^Kelmaris \[S:[0-9]+% P:[0-9]+%\]$' || fail "caption '$caption'"

@@ -12,19 +12,9 @@ dat=$2
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" "$game" >stdout 2>stderr &
 pid=$!
 
-settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
-[ -n "$settings" ] || fail "the settings window did not appear"
-sleep 1
-xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+choose_standard_window
 
-game_window=
-for _ in $(seq 1 400); do
-    game_window=$(find_captioned)
-    [ -n "$game_window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before the title"
-    sleep 0.1
-done
-[ -n "$game_window" ] || fail "the title never came"
+wait_for_title
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=

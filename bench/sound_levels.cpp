@@ -1,0 +1,305 @@
+// Measures what the player hears: the game's own music, effects and battles
+// mixed by the real mixer into the headless backend's captured stream, or a
+// recording of the real game made with SDL's disk audio driver.
+//
+//   sound_levels [PART [TANK...]] every piece, every effect, the menus and a
+//                                firing battle on several stages with every
+//                                tank (run in a folder whose dat/ holds the
+//                                built data files); PART is one of music,
+//                                effects, menus or battles, TANKs (1 to 13)
+//                                narrow the battles down
+//   sound_levels --raw FILE [S]  a raw recording (signed 16-bit stereo at
+//                                44100 Hz), in segments of S seconds (5)
+//
+// For each stretch of sound it prints the peak and the RMS level in dB below
+// full scale, the stereo frames with a sample at full scale, the samples at
+// full scale and the longest run of equal samples near full scale (a flat
+// top cut by clipping).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "battle/battle_steps.h"
+#include "bench/game_start.h"
+#include "data/game_data.h"
+#include "data/sound_by_key.h"
+#include "frame/frame.h"
+#include "platform/backend/headless/headless.h"
+#include "platform/platform.h"
+#include "screens/selection.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kFramesPerSecond = 50;
+
+struct Levels {
+    double seconds = 0;
+    double peakDb = -200;
+    double rmsDb = -200;
+    long clippedFrames = 0;    // stereo frames with a sample at full scale
+    long fullScaleSamples = 0;
+    int longestFlatTop = 0;    // equal samples in a row at 99 % of full scale or more
+};
+
+double Db(double ratio) { return ratio > 0 ? 20 * std::log10(ratio) : -200; }
+
+Levels Measure(const int16_t* stereo, size_t frames) {
+    Levels levels;
+    levels.seconds = static_cast<double>(frames) / kRate;
+    if (frames == 0) return levels;
+    double sumSquares = 0;
+    int peak = 0;
+    int run[2] = {0, 0};
+    for (size_t f = 0; f < frames; ++f) {
+        bool clipped = false;
+        for (int c = 0; c < 2; ++c) {
+            const int v = stereo[f * 2 + c];
+            const int magnitude = std::abs(v);
+            peak = std::max(peak, magnitude);
+            sumSquares += static_cast<double>(v) * v;
+            if (v >= 32767 || v <= -32768) {
+                clipped = true;
+                ++levels.fullScaleSamples;
+            }
+            if (magnitude >= 32440 && f > 0 && v == stereo[(f - 1) * 2 + c]) {
+                levels.longestFlatTop = std::max(levels.longestFlatTop, ++run[c] + 1);
+            } else {
+                run[c] = 0;
+            }
+        }
+        levels.clippedFrames += clipped;
+    }
+    levels.peakDb = Db(peak / 32768.0);
+    levels.rmsDb = Db(std::sqrt(sumSquares / (2.0 * frames)) / 32768.0);
+    return levels;
+}
+
+void PrintHeader() {
+    std::printf("%-34s %7s %8s %8s %8s %9s %6s\n", "what", "seconds", "peak dB", "RMS dB", "clipped", "at full", "flat");
+}
+
+void Print(const std::string& what, const Levels& l) {
+    std::printf("%-34s %7.1f %8.1f %8.1f %8ld %9ld %6d\n", what.c_str(), l.seconds, l.peakDb, l.rmsDb,
+                l.clippedFrames, l.fullScaleSamples, l.longestFlatTop);
+}
+
+// ---- the game's own sound, through the headless backend ---------------------
+
+// A fresh library with the game's assets and a device that keeps up to
+// maxSeconds of what it mixed. The clock goes on from where the last one
+// stopped: the frame pacing remembers the end of its last frame, and a
+// clock set back would make the first frame wait for it.
+bool StartWithCapture(int maxSeconds) {
+    const uint32_t now = headless::NowMs();
+    headless::Reset();
+    headless::SetNowMs(now);
+    headless::SetAudioDevice(true, maxSeconds);
+    return StartLikeTheGame(false, 0);
+}
+
+size_t CapturedFrames() { return headless::CapturedAudio().size() / 2; }
+
+Levels MeasureSince(size_t fromFrame) {
+    const auto& audio = headless::CapturedAudio();
+    return Measure(audio.data() + fromFrame * 2, CapturedFrames() - fromFrame);
+}
+
+// One loop of every piece, played once to its end.
+void MeasurePieces(std::vector<double>* rms) {
+    for (const MusicEntry& entry : MusicTable) {
+        if (!StartWithCapture(600)) std::exit(1);
+        PlayMusicByKey(entry.Key, PLAY_WAIT);
+        const Levels l = MeasureSince(0);
+        Print(std::string("music ") + entry.File, l);
+        if (entry.Key != 0x00) rms->push_back(l.rmsDb);
+        EndLibrary();
+    }
+}
+
+// Each effect alone: RMS over the time it sounds.
+void MeasureEffects() {
+    for (const SoundEntry& entry : SoundTable) {
+        if (!StartWithCapture(10)) std::exit(1);
+        const size_t from = CapturedFrames();
+        PlaySoundByKey(entry.Key);
+        Sleep(1500);
+        const auto& audio = headless::CapturedAudio();
+        size_t last = from;
+        for (size_t f = from; f < CapturedFrames(); ++f) {
+            if (audio[f * 2] != 0 || audio[f * 2 + 1] != 0) last = f + 1;
+        }
+        Print(std::string("effect ") + entry.File, Measure(audio.data() + from * 2, last - from));
+        EndLibrary();
+    }
+}
+
+// A menu as a player goes through it: its music, the cursor moving every
+// 20 frames and now and then a choice confirmed.
+Levels MeasureMenu(int musicKey, int seconds, const int* confirmKeys, int confirmCount) {
+    if (!StartWithCapture(seconds + 5)) std::exit(1);
+    PlayMusicByKey(musicKey, PLAY_LOOP);
+    const size_t from = CapturedFrames();
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+        if (frame % 20 == 10) PlaySoundByKey(0x01);
+        if (confirmCount > 0 && frame % 150 == 149) PlaySoundByKey(confirmKeys[(frame / 150) % confirmCount]);
+        EndFrame();
+    }
+    const Levels l = MeasureSince(from);
+    EndLibrary();
+    return l;
+}
+
+// seconds of a battle on a stage with every weapon firing all the time, the
+// tank driving to and fro and the stage's music on. The tank is kept alive
+// and the battle is in endurance mode, so that neither a defeat nor a clear
+// stops the music: the battle at its loudest.
+Levels MeasureBattle(int stage, int tank, int seconds) {
+    if (!StartWithCapture(seconds + 5)) std::exit(1);
+    SelectedStage = stage;
+    SelectedMode = MODE_ENDURANCE;
+    ResetBattleState(tank);
+    PlayMusicByKey(StageTable[stage].Music, PLAY_LOOP);
+    for (int key : {KEY_Z, KEY_X, KEY_C}) headless::PressKey(0, key);
+    const size_t from = CapturedFrames();
+    BattleFrame = 0;
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+        const int now = headless::FrameNumber();
+        const bool right = (frame / 60) % 2 == 0;
+        headless::PressKey(now + 1, right ? KEY_RIGHT : KEY_LEFT);
+        headless::ReleaseKey(now + 1, right ? KEY_LEFT : KEY_RIGHT);
+        PlayerHp = TankTable[tank].Hp;
+        if (StepBattle() != 0) break;
+        EndFrame();
+        BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;
+    }
+    const Levels l = MeasureSince(from);
+    EndLibrary();
+    return l;
+}
+
+void MeasureMusicPart() {
+    PrintHeader();
+    std::vector<double> pieces;
+    MeasurePieces(&pieces);
+    std::printf("music RMS spread (without the start-up piece): %.1f dB\n\n",
+                *std::max_element(pieces.begin(), pieces.end()) - *std::min_element(pieces.begin(), pieces.end()));
+}
+
+void MeasureEffectsPart() {
+    PrintHeader();
+    MeasureEffects();
+    std::printf("\n");
+}
+
+double MeasureMenusPart() {
+    PrintHeader();
+    const int mapKeys[] = {0x03};
+    const int briefingKeys[] = {0x02, 0x02, 0x03};
+    const Levels title = MeasureMenu(0x01, 20, nullptr, 0);
+    const Levels map = MeasureMenu(0x01, 15, mapKeys, 1);
+    const Levels briefing = MeasureMenu(0x02, 15, briefingKeys, 3);
+    Print("title", title);
+    Print("map, cursor and choice", map);
+    Print("briefing and tank selection", briefing);
+    std::printf("\n");
+    return std::max({title.rmsDb, map.rmsDb, briefing.rmsDb});
+}
+
+double MeasureBattlesPart(const std::vector<int>& tanks) {
+    PrintHeader();
+    constexpr int kBattleSeconds = 15;
+    double loudestBattle = -200;
+    long clipped = 0;
+    long fullScale = 0;
+    int flat = 0;
+    for (int stage : {0, 1, 2, 3, 7, 11, 12}) {
+        Levels worst;
+        int worstTank = 0;
+        int loudestTank = 0;
+        double loudest = -200;
+        for (int tank : tanks) {
+            const Levels l = MeasureBattle(stage, tank, kBattleSeconds);
+            clipped += l.clippedFrames;
+            fullScale += l.fullScaleSamples;
+            flat = std::max(flat, l.longestFlatTop);
+            if (l.clippedFrames > worst.clippedFrames || (l.clippedFrames == worst.clippedFrames && l.rmsDb > worst.rmsDb)) {
+                worst = l;
+                worstTank = tank;
+            }
+            if (l.rmsDb > loudest) {
+                loudest = l.rmsDb;
+                loudestTank = tank;
+            }
+        }
+        Print("stage " + std::to_string(stage + 1) + ", most clipped: tank " + std::to_string(worstTank + 1), worst);
+        std::printf("%-34s %25.1f\n", ("stage " + std::to_string(stage + 1) + ", loudest: tank " + std::to_string(loudestTank + 1)).c_str(), loudest);
+        loudestBattle = std::max(loudestBattle, loudest);
+    }
+    std::printf("every battle (7 stages x %zu tanks x %d s): %ld clipped frames, %ld samples at full scale, "
+                "longest flat top %d\n",
+                tanks.size(), kBattleSeconds, clipped, fullScale, flat);
+    return loudestBattle;
+}
+
+int MeasureGame(const std::string& part, const std::vector<int>& tanks) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (part.empty() || part == "music") MeasureMusicPart();
+    if (part.empty() || part == "effects") MeasureEffectsPart();
+    double menus = -200;
+    double battles = -200;
+    if (part.empty() || part == "menus") menus = MeasureMenusPart();
+    if (part.empty() || part == "battles") battles = MeasureBattlesPart(tanks);
+    if (part.empty()) {
+        std::printf("loudest battle RMS %.1f dB against the loudest menu %.1f dB: %+.1f dB\n", battles, menus,
+                    battles - menus);
+    }
+    return 0;
+}
+
+// ---- a recording of the real game ---------------------------------------------
+
+int MeasureRecording(const char* path, double segmentSeconds) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> stereo(bytes.size() / sizeof(int16_t) / 2 * 2);
+    std::memcpy(stereo.data(), bytes.data(), stereo.size() * sizeof(int16_t));
+    const size_t frames = stereo.size() / 2;
+    const size_t segment = std::max<size_t>(1, static_cast<size_t>(segmentSeconds * kRate));
+    PrintHeader();
+    for (size_t from = 0; from < frames; from += segment) {
+        const size_t count = std::min(segment, frames - from);
+        char label[64];
+        std::snprintf(label, sizeof label, "%.1f s to %.1f s", static_cast<double>(from) / kRate,
+                      static_cast<double>(from + count) / kRate);
+        Print(label, Measure(stereo.data() + from * 2, count));
+    }
+    Print("whole recording", Measure(stereo.data(), frames));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--raw") == 0) {
+        return MeasureRecording(argv[2], argc >= 4 ? std::atof(argv[3]) : 5.0);
+    }
+    const std::string part = argc >= 2 ? argv[1] : "";
+    std::vector<int> tanks;
+    for (int i = 2; i < argc; ++i) tanks.push_back(std::atoi(argv[i]) - 1);
+    if (tanks.empty()) {
+        for (int tank = 0; tank < TANK_COUNT; ++tank) tanks.push_back(tank);
+    }
+    return MeasureGame(part, tanks);
+}

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/sound/mixer.h"
 #include "screens/selection.h"
 
 namespace {
@@ -44,12 +46,50 @@ struct Levels {
     double seconds = 0;
     double peakDb = -200;
     double rmsDb = -200;
+    double loudness = -200;    // K-weighted, without gating (LUFS)
     long clippedFrames = 0;    // stereo frames with a sample at full scale
     long fullScaleSamples = 0;
-    int longestFlatTop = 0;    // equal samples in a row at 99 % of full scale or more
+    long limitedFrames = -1;   // frames the limiter turned down (-1: not known)
+    int longestFlatTop = 0;    // equal samples in a row at 90 % of full scale or more
 };
 
 double Db(double ratio) { return ratio > 0 ? 20 * std::log10(ratio) : -200; }
+
+// One second-order section of the K-weighting of loudness meters: a shelf
+// that lifts what is above 1.7 kHz by 4 dB, then a high-pass at 38 Hz.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    double Next(double x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return y;
+    }
+};
+
+Biquad Shelf() {
+    const double a = std::pow(10, 3.999843853973347 / 40);
+    const double w = 2 * M_PI * 1681.974450955533 / kRate;
+    const double alpha = std::sin(w) / (2 * 0.7071752369554196);
+    const double c = std::cos(w);
+    const double a0 = (a + 1) - (a - 1) * c + 2 * std::sqrt(a) * alpha;
+    return Biquad{a * ((a + 1) + (a - 1) * c + 2 * std::sqrt(a) * alpha) / a0,
+                  -2 * a * ((a - 1) + (a + 1) * c) / a0,
+                  a * ((a + 1) + (a - 1) * c - 2 * std::sqrt(a) * alpha) / a0,
+                  2 * ((a - 1) - (a + 1) * c) / a0,
+                  ((a + 1) - (a - 1) * c - 2 * std::sqrt(a) * alpha) / a0};
+}
+
+Biquad HighPass() {
+    const double w = 2 * M_PI * 38.13547087602444 / kRate;
+    const double alpha = std::sin(w) / (2 * 0.5003270373238773);
+    const double c = std::cos(w);
+    const double a0 = 1 + alpha;
+    return Biquad{(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
+}
 
 Levels Measure(const int16_t* stereo, size_t frames) {
     Levels levels;
@@ -58,6 +98,9 @@ Levels Measure(const int16_t* stereo, size_t frames) {
     double sumSquares = 0;
     int peak = 0;
     int run[2] = {0, 0};
+    Biquad shelf[2] = {Shelf(), Shelf()};
+    Biquad highPass[2] = {HighPass(), HighPass()};
+    double weightedSquares = 0;
     for (size_t f = 0; f < frames; ++f) {
         bool clipped = false;
         for (int c = 0; c < 2; ++c) {
@@ -65,11 +108,13 @@ Levels Measure(const int16_t* stereo, size_t frames) {
             const int magnitude = std::abs(v);
             peak = std::max(peak, magnitude);
             sumSquares += static_cast<double>(v) * v;
+            const double weighted = highPass[c].Next(shelf[c].Next(v / 32768.0));
+            weightedSquares += weighted * weighted;
             if (v >= 32767 || v <= -32768) {
                 clipped = true;
                 ++levels.fullScaleSamples;
             }
-            if (magnitude >= 32440 && f > 0 && v == stereo[(f - 1) * 2 + c]) {
+            if (magnitude >= 29491 && f > 0 && v == stereo[(f - 1) * 2 + c]) {
                 levels.longestFlatTop = std::max(levels.longestFlatTop, ++run[c] + 1);
             } else {
                 run[c] = 0;
@@ -79,16 +124,19 @@ Levels Measure(const int16_t* stereo, size_t frames) {
     }
     levels.peakDb = Db(peak / 32768.0);
     levels.rmsDb = Db(std::sqrt(sumSquares / (2.0 * frames)) / 32768.0);
+    levels.loudness = weightedSquares > 0 ? -0.691 + 10 * std::log10(weightedSquares / frames) : -200;
     return levels;
 }
 
 void PrintHeader() {
-    std::printf("%-34s %7s %8s %8s %8s %9s %6s\n", "what", "seconds", "peak dB", "RMS dB", "clipped", "at full", "flat");
+    std::printf("%-34s %7s %8s %8s %6s %8s %9s %6s %8s\n", "what", "seconds", "peak dB", "RMS dB", "LUFS", "clipped",
+                "at full", "flat", "limited");
 }
 
 void Print(const std::string& what, const Levels& l) {
-    std::printf("%-34s %7.1f %8.1f %8.1f %8ld %9ld %6d\n", what.c_str(), l.seconds, l.peakDb, l.rmsDb,
-                l.clippedFrames, l.fullScaleSamples, l.longestFlatTop);
+    std::printf("%-34s %7.1f %8.1f %8.1f %6.1f %8ld %9ld %6d %8s\n", what.c_str(), l.seconds, l.peakDb, l.rmsDb,
+                l.loudness, l.clippedFrames, l.fullScaleSamples, l.longestFlatTop,
+                l.limitedFrames < 0 ? "" : std::to_string(l.limitedFrames).c_str());
 }
 
 // ---- the game's own sound, through the headless backend ---------------------
@@ -107,9 +155,13 @@ bool StartWithCapture(int maxSeconds) {
 
 size_t CapturedFrames() { return headless::CapturedAudio().size() / 2; }
 
-Levels MeasureSince(size_t fromFrame) {
+// The capture from a frame on, and how many frames the limiter turned down
+// since it had turned down limitedBefore.
+Levels MeasureSince(size_t fromFrame, uint64_t limitedBefore = 0) {
     const auto& audio = headless::CapturedAudio();
-    return Measure(audio.data() + fromFrame * 2, CapturedFrames() - fromFrame);
+    Levels l = Measure(audio.data() + fromFrame * 2, CapturedFrames() - fromFrame);
+    l.limitedFrames = static_cast<long>(kel::sound::Mixer().limiter.LimitedFrames() - limitedBefore);
+    return l;
 }
 
 // One loop of every piece, played once to its end.
@@ -147,21 +199,63 @@ Levels MeasureMenu(int musicKey, int seconds, const int* confirmKeys, int confir
     if (!StartWithCapture(seconds + 5)) std::exit(1);
     PlayMusicByKey(musicKey, PLAY_LOOP);
     const size_t from = CapturedFrames();
+    const uint64_t limited = kel::sound::Mixer().limiter.LimitedFrames();
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
         if (frame % 20 == 10) PlaySoundByKey(0x01);
         if (confirmCount > 0 && frame % 150 == 149) PlaySoundByKey(confirmKeys[(frame / 150) % confirmCount]);
         EndFrame();
     }
-    const Levels l = MeasureSince(from);
+    const Levels l = MeasureSince(from, limited);
     EndLibrary();
     return l;
+}
+
+// How much of the effects' sound in a stretch each effect made: every play
+// sounds until its end or until it is played again.
+std::string EffectShares(size_t fromEvent) {
+    std::map<std::string, std::vector<int>> plays;
+    const auto& log = headless::Log();
+    for (size_t i = fromEvent; i < log.size(); ++i) {
+        if (log[i].kind == "sound") plays[log[i].detail].push_back(log[i].frame);
+    }
+    std::vector<std::pair<double, std::string>> energies;
+    double total = 0;
+    for (const auto& effect : kel::sound::Mixer().effects) {
+        const auto found = plays.find(effect->path);
+        if (found == plays.end()) continue;
+        const std::vector<int>& frames = found->second;
+        const size_t length = effect->samples.size() / 2;
+        std::vector<double> partial(length + 1, 0);
+        for (size_t f = 0; f < length; ++f) {
+            const double l = effect->samples[2 * f], r = effect->samples[2 * f + 1];
+            partial[f + 1] = partial[f] + l * l + r * r;
+        }
+        double energy = 0;
+        for (size_t k = 0; k < frames.size(); ++k) {
+            size_t sounding = length;
+            if (k + 1 < frames.size()) sounding = std::min<size_t>(length, (frames[k + 1] - frames[k]) * kRate / kFramesPerSecond);
+            energy += partial[sounding];
+        }
+        total += energy;
+        const std::string name = effect->path.substr(effect->path.find_last_of('\\') + 1);
+        energies.emplace_back(energy, name + " x" + std::to_string(frames.size()));
+    }
+    std::sort(energies.rbegin(), energies.rend());
+    std::string text;
+    for (size_t i = 0; i < energies.size() && i < 5; ++i) {
+        char share[96];
+        std::snprintf(share, sizeof share, "%s%s %.0f%%", i ? ", " : "", energies[i].second.c_str(),
+                      100 * energies[i].first / total);
+        text += share;
+    }
+    return text;
 }
 
 // seconds of a battle on a stage with every weapon firing all the time, the
 // tank driving to and fro and the stage's music on. The tank is kept alive
 // and the battle is in endurance mode, so that neither a defeat nor a clear
 // stops the music: the battle at its loudest.
-Levels MeasureBattle(int stage, int tank, int seconds) {
+Levels MeasureBattle(int stage, int tank, int seconds, std::string* shares) {
     if (!StartWithCapture(seconds + 5)) std::exit(1);
     SelectedStage = stage;
     SelectedMode = MODE_ENDURANCE;
@@ -169,6 +263,8 @@ Levels MeasureBattle(int stage, int tank, int seconds) {
     PlayMusicByKey(StageTable[stage].Music, PLAY_LOOP);
     for (int key : {KEY_Z, KEY_X, KEY_C}) headless::PressKey(0, key);
     const size_t from = CapturedFrames();
+    const size_t fromEvent = headless::Log().size();
+    const uint64_t limited = kel::sound::Mixer().limiter.LimitedFrames();
     BattleFrame = 0;
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
         const int now = headless::FrameNumber();
@@ -180,7 +276,8 @@ Levels MeasureBattle(int stage, int tank, int seconds) {
         EndFrame();
         BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;
     }
-    const Levels l = MeasureSince(from);
+    *shares = EffectShares(fromEvent);
+    const Levels l = MeasureSince(from, limited);
     EndLibrary();
     return l;
 }
@@ -219,33 +316,44 @@ double MeasureBattlesPart(const std::vector<int>& tanks) {
     double loudestBattle = -200;
     long clipped = 0;
     long fullScale = 0;
+    long limitedFrames = 0;
     int flat = 0;
     for (int stage : {0, 1, 2, 3, 7, 11, 12}) {
         Levels worst;
         int worstTank = 0;
         int loudestTank = 0;
         double loudest = -200;
+        std::string loudestShares;
+        std::vector<double> all;
         for (int tank : tanks) {
-            const Levels l = MeasureBattle(stage, tank, kBattleSeconds);
+            std::string shares;
+            const Levels l = MeasureBattle(stage, tank, kBattleSeconds, &shares);
             clipped += l.clippedFrames;
             fullScale += l.fullScaleSamples;
+            limitedFrames += l.limitedFrames;
             flat = std::max(flat, l.longestFlatTop);
             if (l.clippedFrames > worst.clippedFrames || (l.clippedFrames == worst.clippedFrames && l.rmsDb > worst.rmsDb)) {
                 worst = l;
                 worstTank = tank;
             }
+            all.push_back(l.rmsDb);
             if (l.rmsDb > loudest) {
                 loudest = l.rmsDb;
                 loudestTank = tank;
+                loudestShares = shares;
             }
         }
         Print("stage " + std::to_string(stage + 1) + ", most clipped: tank " + std::to_string(worstTank + 1), worst);
         std::printf("%-34s %25.1f\n", ("stage " + std::to_string(stage + 1) + ", loudest: tank " + std::to_string(loudestTank + 1)).c_str(), loudest);
+        std::sort(all.begin(), all.end());
+        std::printf("%-34s %25.1f\n", ("stage " + std::to_string(stage + 1) + ", median of the tanks").c_str(),
+                    all[all.size() / 2]);
+        std::printf("    effects of the loudest: %s\n", loudestShares.c_str());
         loudestBattle = std::max(loudestBattle, loudest);
     }
     std::printf("every battle (7 stages x %zu tanks x %d s): %ld clipped frames, %ld samples at full scale, "
-                "longest flat top %d\n",
-                tanks.size(), kBattleSeconds, clipped, fullScale, flat);
+                "longest flat top %d, %ld frames turned down by the limiter\n",
+                tanks.size(), kBattleSeconds, clipped, fullScale, flat, limitedFrames);
     return loudestBattle;
 }
 

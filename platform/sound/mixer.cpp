@@ -38,9 +38,7 @@ void MixBlock(int16_t* out, int frameCount) {
         g_mixer.music->Render(g_musicBlock.data(), frameCount);
         for (int i = 0; i < samples; ++i) g_sum[i] += g_musicBlock[i];
     }
-    for (int i = 0; i < samples; ++i) {
-        out[i] = static_cast<int16_t>(std::clamp<int32_t>(g_sum[i], INT16_MIN, INT16_MAX));
-    }
+    g_mixer.limiter.Process(g_sum.data(), out, frameCount);
 }
 
 }  // namespace

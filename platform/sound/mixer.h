@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/limiter.h"
+
 namespace kel::sound {
 
 // A loaded effect with its one voice.
@@ -41,11 +43,13 @@ private:
 struct MixerState {
     std::vector<std::unique_ptr<Effect>> effects;  // a sound handle indexes this
     std::unique_ptr<Music> music;                   // nullptr: no music
+    Limiter limiter;                                // the sum on its way out
 };
 MixerState& Mixer();
 
 // The audio callback: frameCount interleaved stereo frames of every
-// playing voice and the music, summed and clipped. Allocates nothing.
+// playing voice and the music, summed and limited; what was asked for
+// comes out Limiter::kDelayFrames later. Allocates nothing.
 void MixAudio(int16_t* out, int frameCount);
 
 // Frames mixed since the program started; it stops moving when the device

@@ -30,6 +30,7 @@ void Shutdown() {
     // goes before the synthesizer it plays on.
     Mixer().music.reset();
     Mixer().effects.clear();
+    Mixer().limiter = Limiter{};
     midi::Stop();
 }
 

@@ -1,4 +1,4 @@
-// Sound effects: decoding by content, one voice each, mixing and clipping.
+// Sound effects: decoding by content, one voice each, mixing and limiting.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -80,7 +80,7 @@ TEST_F(Effects, PlayingAgainRestartsTheOneVoiceFromItsStart) {
     PlaySoundHandle(handle, PLAY_BACKGROUND, 1);
     Sleep(50);
     PlaySoundHandle(handle, PLAY_BACKGROUND, 1);
-    Sleep(400);
+    Sleep(410);
 
     const size_t again = FrameAtMs(50);
     std::vector<int16_t> expected(ramp.begin(), ramp.begin() + again * 2);
@@ -116,23 +116,28 @@ TEST_F(Effects, DifferentEffectsSoundTogether) {
     EXPECT_EQ(Audio()[after], ramp[(FrameAtMs(150) + 10) * 2]);
 }
 
-// Loud effects together clip at full scale instead of wrapping round to
-// the other sign (a crack in the speakers).
-TEST_F(Effects, LoudEffectsTogetherClip) {
-    const int frames = static_cast<int>(FrameAtMs(100));
-    std::vector<int16_t> loud;
-    for (int i = 0; i < frames; ++i) {
-        loud.push_back(30000);
-        loud.push_back(-30000);
-    }
-    const int first = LoadSoundFile(dir_.Put("SE01loud.dat", soundtest::WaveOfSamples(loud)).c_str());
-    const int second = LoadSoundFile(dir_.Put("SE02loud.dat", soundtest::WaveOfSamples(loud)).c_str());
+// Loud effects together are brought down under full scale, neither cut
+// flat nor wrapped round to the other sign (cracks in the speakers).
+TEST_F(Effects, LoudEffectsTogetherAreLimitedNotCut) {
+    const int frames = static_cast<int>(FrameAtMs(300));
+    const soundtest::Signal loud = soundtest::Sine(150, soundtest::kRate, 0.9);
+    const Bytes wave = soundtest::Wave(soundtest::kRate, 2, 16, frames, loud);
+    const int first = LoadSoundFile(dir_.Put("SE01loud.dat", wave).c_str());
+    const int second = LoadSoundFile(dir_.Put("SE02loud.dat", wave).c_str());
     const size_t start = MixedFrames();
     PlaySoundHandle(first, PLAY_BACKGROUND, 1);
     PlaySoundHandle(second, PLAY_BACKGROUND, 1);
-    Sleep(50);
-    EXPECT_EQ(Audio()[(start + 100) * 2], 32767);
-    EXPECT_EQ(Audio()[(start + 100) * 2 + 1], -32768);
+    Sleep(400);
+    EXPECT_LE(soundtest::Peak(Audio(), start, start + frames), kel::sound::Limiter::kCeiling);
+    // Together they are louder than either alone, and every half wave keeps
+    // its sign.
+    EXPECT_GT(soundtest::Peak(Audio(), start, start + frames), 0.9 * 32767);
+    for (size_t f = start + 100; f < start + frames; f += 37) {
+        const double expected = loud(static_cast<int>(f - start), 0);
+        if (std::abs(expected) > 0.2) {
+            EXPECT_EQ(Audio()[f * 2] > 0, expected > 0) << "frame " << f - start;
+        }
+    }
 }
 
 TEST_F(Effects, InvalidHandlesPlayNothing) {

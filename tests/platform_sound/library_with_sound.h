@@ -7,6 +7,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/sound/limiter.h"
 #include "tests/platform_sound/sound_fixtures.h"
 
 class LibraryWithSound : public ::testing::Test {
@@ -22,8 +23,9 @@ protected:
     }
 
     static const std::vector<int16_t>& Audio() { return headless::CapturedAudio(); }
-    // The frame the next sound will be mixed into.
-    static size_t MixedFrames() { return Audio().size() / 2; }
+    // The frame of the capture where a sound started now is heard: the
+    // limiter holds the mix back by its look-ahead.
+    static size_t MixedFrames() { return Audio().size() / 2 + kel::sound::Limiter::kDelayFrames; }
 
     soundtest::SoundDir dir_;  // made before the library starts, so its logs land here
 

@@ -120,7 +120,7 @@ TEST_F(Music, LoopingJoinsTheRoundsWithoutAGap) {
     const std::string path = dir_.Put("11ramp.dat", soundtest::WaveOfSamples(samples));
     const size_t start = MixedFrames();
     ASSERT_EQ(PlayMusicFile(path.c_str(), PLAY_LOOP), 0);
-    Sleep(800);
+    Sleep(810);
     for (size_t f = 0; f < FrameAtMs(800); ++f) {
         const size_t k = f % static_cast<size_t>(frames);
         ASSERT_EQ(Audio()[(start + f) * 2], samples[k * 2]) << "frame " << f;

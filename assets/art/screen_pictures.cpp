@@ -104,18 +104,36 @@ Image DrawVictoryPicture()
 
 Image DrawPeacePicture()
 {
-    // Peace: the sun rises over quiet hills and fields; an old tank rests in
-    // the meadow, flowers growing over it.
+    // Peace: the sun has risen over the mountains and shines on quiet hills
+    // and fields; an old tank rests in the meadow, flowers growing over it.
+    // The closing words are written in white across the middle of the
+    // picture, so the mountains there stand dark against the morning sky,
+    // in the shade of the sun behind them, and the sun stays above them.
     Image p(kScreenWidth, kScreenHeight, Rgb(0, 0, 0));
     Gradient(p, 0, 0, 320, 130, Rgb(60, 90, 170), Rgb(255, 190, 120));
+    const Point sun{160, 58};
     for (int i = 0; i < 12; i++) {  // rays
-        double a = 3.14159265358979 + i * 3.14159265358979 / 11;
-        Stroke(p, {160, 130}, {160 + std::cos(a) * 300, 130 + std::sin(a) * 300}, 6, Rgb(255, 210, 150));
+        double a = i * 2 * 3.14159265358979 / 12 + 0.13;
+        Stroke(p, sun, {sun.x + std::cos(a) * 300, sun.y + std::sin(a) * 300}, 6, Rgb(255, 210, 150));
     }
-    FillEllipse(p, 160, 130, 30, 30, Rgb(255, 230, 150));
-    FillEllipse(p, 160, 130, 24, 24, Rgb(255, 250, 220));
-    Clouds(p, 40, 90, 5, Rgb(255, 220, 200), Rgb(230, 170, 160), 151);
-    Ridge(p, 134, 22, 1, Rgb(110, 120, 150), 152);
+    FillEllipse(p, sun.x, sun.y, 30, 30, Rgb(255, 230, 150));
+    FillEllipse(p, sun.x, sun.y, 24, 24, Rgb(255, 250, 220));
+    Clouds(p, 20, 44, 4, Rgb(255, 220, 200), Rgb(230, 170, 160), 151);
+    const Colour shadedRock = Rgb(70, 68, 118);
+    Ridge(p, 132, 30, 1.1, shadedRock, 157);
+    FillPolygon(p, {{40, 134}, {92, 114}, {124, 101}, {146, 96}, {162, 89}, {180, 95}, {204, 100}, {238, 113},
+                    {286, 134}},
+                shadedRock);
+    for (int x = 0; x < 320; x++) {  // the sunlit rim of the ridge line
+        int top = 0;
+        while (top < 140 && p.At(x, top) != shadedRock) {
+            top++;
+        }
+        if (top < 140) {
+            p.Set(x, top, Rgb(200, 150, 150));
+        }
+    }
+    Ridge(p, 136, 14, 1, Rgb(84, 100, 118), 152);
     Ridge(p, 150, 16, 1.3, Rgb(90, 140, 90), 153);
     Ridge(p, 172, 12, 1.6, Rgb(80, 150, 70), 154);
     for (int y = 176; y < 240; y += 5) {  // furrowed fields
@@ -141,9 +159,9 @@ Image DrawPeacePicture()
         p.Set(x, y, Noise(i, 4, 156) > 128 ? Rgb(255, 240, 90) : Rgb(255, 140, 180));
         p.Set(x, y + 1, Rgb(60, 120, 50));
     }
-    for (int i = 0; i < 4; i++) {  // birds
-        int x = 90 + i * 22;
-        int y = 60 + (i % 2) * 8;
+    for (int i = 0; i < 4; i++) {  // birds, off to the side of the sun
+        int x = 44 + i * 20;
+        int y = 66 + (i % 2) * 8;
         Line(p, x - 3, y - 2, x, y, Rgb(60, 50, 60));
         Line(p, x, y, x + 3, y - 2, Rgb(60, 50, 60));
     }

@@ -1,6 +1,9 @@
 // The pictures and sprite sheets in the built dat/: decodable, the right
 // sizes, every table cell inside its sheet and holding a sprite, the map
-// icons opaque, and the generator's output the same on every run.
+// icons opaque, the last ending's closing words readable on their picture,
+// and the generator's output the same on every run.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +222,34 @@ TEST(ArtPictures, EveryPictureIsAFullScreenWithoutTheTransparentColour)
         }
         EXPECT_EQ(cyan, 0);
     }
+}
+
+double RelativeLuminance(std::uint32_t pixel)
+{
+    double sum = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    for (int c = 0; c < 3; c++) {
+        const double v = ((pixel >> (16 - 8 * c)) & 0xFF) / 255.0;
+        sum += weights[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// The last ending writes "THE END" in white at (139, 114), seven 6-pixel
+// characters 12 pixels high, over its picture: every pixel around the
+// words must be dark enough for white to stand out as readable text does
+// (a contrast of at least 4.5 to 1).
+TEST(ArtPictures, TheLastEndingsClosingWordsStandOnDarkGround)
+{
+    DecodedPicture picture = Decode(DatPath("GRend2.dat"));
+    ASSERT_EQ(picture.error, "");
+    double lowest = 21;
+    for (int y = 113; y < 127; y++) {
+        for (int x = 138; x < 182; x++) {
+            lowest = std::min(lowest, 1.05 / (RelativeLuminance(picture.At(x, y)) + 0.05));
+        }
+    }
+    EXPECT_GE(lowest, 4.5);
 }
 
 std::vector<char> Bytes(const std::filesystem::path& path)

@@ -1,5 +1,6 @@
 // The audio device: SDL calls the mixer from its own thread.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <string>
 
@@ -18,10 +19,32 @@ void FillFromMixer(void* /*user*/, Uint8* stream, int bytes) {
     if (g_mix) g_mix(frames, frameCount);
 }
 
+// ALSA prints its own errors to the terminal, a dozen lines when there is
+// no sound card, which look like a crash although the game goes on silent
+// and says so in AppLog.txt with SDL's reason. SDL loads ALSA by name at
+// run time, so its error handler is set the same way, before SDL opens it:
+// the library stays loaded, and SDL gets the same one with the quiet
+// handler. Without ALSA there is nothing to quieten.
+void QuietAlsaHandler(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    if (auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(QuietAlsaHandler);
+    }
+}
+
 }  // namespace
 
 bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot) {
     if (g_device != 0) CloseAudio();
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (whyNot) *whyNot = std::string("audio: ") + SDL_GetError();
         return false;

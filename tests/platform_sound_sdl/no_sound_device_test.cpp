@@ -1,0 +1,56 @@
+// Without a sound device the game runs silent and says so in its log; the
+// terminal it was started from stays quiet.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/backend/backend.h"
+
+namespace {
+
+void Mix(int16_t*, int) {}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(NoSoundDevice, OpeningFailsWithAReasonAndPrintsNothing) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("kelmaris-no-sound-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    // An ALSA whose default device names one that does not exist, as on a
+    // machine without a sound card: ALSA's own error lines come out then.
+    const std::filesystem::path config = dir / "asound.conf";
+    std::ofstream(config) << "pcm.!default { type plug slave.pcm \"kelmaris_no_such_device\" }\n";
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+
+    const std::filesystem::path terminal = dir / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(terminal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    std::string whyNot;
+    const bool opened = kel::backend::OpenAudio(44100, Mix, &whyNot);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(file);
+    close(saved);
+    if (opened) kel::backend::CloseAudio();
+
+    EXPECT_FALSE(opened);
+    EXPECT_NE(whyNot, "") << "the reason goes to the log";
+    EXPECT_EQ(ReadAll(terminal), "");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

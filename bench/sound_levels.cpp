@@ -29,6 +29,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
 #include "bench/game_start.h"
+#include "bench/loudest_battle.h"
 #include "data/game_data.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
@@ -251,31 +252,13 @@ std::string EffectShares(size_t fromEvent) {
     return text;
 }
 
-// seconds of a battle on a stage with every weapon firing all the time, the
-// tank driving to and fro and the stage's music on. The tank is kept alive
-// and the battle is in endurance mode, so that neither a defeat nor a clear
-// stops the music: the battle at its loudest.
+// seconds of a battle at its loudest on a stage.
 Levels MeasureBattle(int stage, int tank, int seconds, std::string* shares) {
     if (!StartWithCapture(seconds + 5)) std::exit(1);
-    SelectedStage = stage;
-    SelectedMode = MODE_ENDURANCE;
-    ResetBattleState(tank);
-    PlayMusicByKey(StageTable[stage].Music, PLAY_LOOP);
-    for (int key : {KEY_Z, KEY_X, KEY_C}) headless::PressKey(0, key);
     const size_t from = CapturedFrames();
     const size_t fromEvent = headless::Log().size();
     const uint64_t limited = kel::sound::Mixer().limiter.LimitedFrames();
-    BattleFrame = 0;
-    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
-        const int now = headless::FrameNumber();
-        const bool right = (frame / 60) % 2 == 0;
-        headless::PressKey(now + 1, right ? KEY_RIGHT : KEY_LEFT);
-        headless::ReleaseKey(now + 1, right ? KEY_LEFT : KEY_RIGHT);
-        PlayerHp = TankTable[tank].Hp;
-        if (StepBattle() != 0) break;
-        EndFrame();
-        BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;
-    }
+    PlayLoudestBattle(stage, tank, seconds * kFramesPerSecond);
     *shares = EffectShares(fromEvent);
     const Levels l = MeasureSince(from, limited);
     EndLibrary();

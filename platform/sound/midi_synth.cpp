@@ -62,11 +62,11 @@ void Start() {
     fluid_settings_setstr(g_settings, "player.timing-source", "sample");
     // Pinning the samples in RAM needs rights the game does not have.
     fluid_settings_setint(g_settings, "synth.lock-memory", 0);
-    // The default gain (0.2) buries the music under the effects. At 0.5 the
+    // The default gain (0.2) buries the music under the effects. At 0.53 the
     // game's pieces, levelled against each other in their sources, play at
-    // about -19.5 dB RMS and peak at -3 to -6 dB, which leaves the effects
+    // about -19 dB RMS and peak at -2.7 to -5.5 dB, which leaves the effects
     // room on top; the limiter takes what a crowded moment still adds.
-    fluid_settings_setnum(g_settings, "synth.gain", 0.5);
+    fluid_settings_setnum(g_settings, "synth.gain", 0.53);
     g_synth = new_fluid_synth(g_settings);
     if (!g_synth) {
         kel::eventlog::AppLog("The MIDI synthesizer could not be created: the music is silent");

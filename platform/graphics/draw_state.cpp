@@ -120,8 +120,9 @@ bool CopyByOwnLoops(Canvas& target, Picture& picture, const SDL_Rect& area, cons
     if (picture.canvas.get() == &target || target.surface->format->format != kPixelFormat) return false;
     const bool scaled = drawn.w != area.w || drawn.h != area.h;
     const PixelRect canvas = target.Pixels();
-    const bool pastEdge = drawn.x < 0 || drawn.y < 0 || drawn.x + drawn.w > canvas.width ||
-                          drawn.y + drawn.h > canvas.height;
+    const bool pastEdge = drawn.x < 0 || drawn.y < 0 ||
+                          static_cast<long long>(drawn.x) + drawn.w > canvas.width ||
+                          static_cast<long long>(drawn.y) + drawn.h > canvas.height;
     const bool tinted = (tint.r & tint.g & tint.b) != 255;
     const bool faded = alpha != 255;
 

@@ -1,10 +1,12 @@
 // Pictures: the pixels behind graphic handles and screens, and the canvases
 // that draw into some of them.
 //
-// Drawing goes through SDL's software renderer. A renderer draws into one
-// surface and only with textures it made itself, so every canvas keeps its
-// own textures of the pictures drawn onto it, made when first needed and
-// made again when the picture's pixels have changed since.
+// Most copies and boxes are drawn by the layer's own pixel loops
+// (pixel_routines.h); the rest goes through SDL's software renderer. A
+// renderer draws into one surface and only with textures it made itself, so
+// every canvas keeps its own textures of the pictures drawn onto it, made
+// when first needed and made again when the picture's pixels have changed
+// since.
 #ifndef KELMARIS_PLATFORM_GRAPHICS_PICTURE_H
 #define KELMARIS_PLATFORM_GRAPHICS_PICTURE_H
 

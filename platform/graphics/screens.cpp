@@ -40,9 +40,6 @@ std::unique_ptr<Picture> MakeScreen(int width, int height) {
     return screen;
 }
 
-// The backends are promised 0x00RRGGBB; SDL's blitters leave the unused top
-// byte as they please (0xFF after a blit from a texture with alpha), the
-// layer's own loops leave it 0.
 // Gives the back screen the picture it holds in principle.
 void CopyBackFromFront() {
     Screens& screens = S();
@@ -59,6 +56,9 @@ bool Covers(const SDL_Rect& rect, const SDL_Surface* surface) {
            static_cast<long long>(rect.y) + rect.h >= surface->h;
 }
 
+// The backends are promised 0x00RRGGBB; SDL's blitters leave the unused top
+// byte as they please (0xFF after a blit from a texture with alpha), the
+// layer's own loops leave it 0.
 void PresentFront() {
     Canvas& front = *S().front->canvas;
     front.Flush();

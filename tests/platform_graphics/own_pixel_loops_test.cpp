@@ -5,10 +5,7 @@
 // one to one and stretched up, down and to twice the size, inside, past
 // every edge and wholly outside, with and without the colour key, tinted
 // and blended at the alphas where SDL's arithmetic differs.
-#include <SDL.h>
-
-#include <memory>
-
+#include "platform/graphics/sdl_handles.h"
 #include "tests/platform_graphics/graphics_fixture.h"
 #include "tests/platform_graphics/picture_files.h"
 
@@ -18,25 +15,28 @@ constexpr int kTargetW = 16;
 constexpr int kTargetH = 12;
 constexpr uint32_t kCyan = 0x00FFFF;
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-struct RendererFree {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureFree {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using kel::graphics::UniqueRenderer;
+using kel::graphics::UniqueSurface;
+using kel::graphics::UniqueTexture;
 
-Surface SurfaceOf(const fixture::Pixels& pixels) {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32,
-                                                   SDL_PIXELFORMAT_XRGB8888));
+UniqueSurface SurfaceOf(const fixture::Pixels& pixels) {
+    UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32,
+                                                         SDL_PIXELFORMAT_XRGB8888));
     for (int y = 0; y < pixels.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < pixels.width; ++x) row[x] = pixels.rgb[y * pixels.width + x];
     }
     return surface;
+}
+
+fixture::Pixels PixelsOf(const SDL_Surface* surface) {
+    fixture::Pixels pixels = fixture::Filled(surface->w, surface->h, 0);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) pixels.At(x, y) = row[x] & 0xFFFFFF;
+    }
+    return pixels;
 }
 
 // Every channel of every pixel differs from its neighbours', with the
@@ -71,24 +71,18 @@ struct Look {
 
 // The copy as SDL's software renderer makes it onto the pattern.
 fixture::Pixels SdlCopy(const fixture::Pixels& sprite, const SDL_Rect& dst, const Look& look) {
-    Surface target = SurfaceOf(Pattern());
-    std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(target.get()));
-    Surface source = SurfaceOf(sprite);
+    UniqueSurface target = SurfaceOf(Pattern());
+    UniqueRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
+    UniqueSurface source = SurfaceOf(sprite);
     if (look.keyed) SDL_SetColorKey(source.get(), SDL_TRUE, SDL_MapRGB(source->format, 0, 255, 255));
-    std::unique_ptr<SDL_Texture, TextureFree> texture(
-        SDL_CreateTextureFromSurface(renderer.get(), source.get()));
+    UniqueTexture texture(SDL_CreateTextureFromSurface(renderer.get(), source.get()));
     SDL_SetTextureBlendMode(texture.get(),
                             look.keyed || look.alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(texture.get(), static_cast<Uint8>(look.alpha));
     SDL_SetTextureColorMod(texture.get(), look.tintR, look.tintG, look.tintB);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
-    fixture::Pixels out = fixture::Filled(kTargetW, kTargetH, 0);
-    for (int y = 0; y < kTargetH; ++y)
-        for (int x = 0; x < kTargetW; ++x)
-            out.At(x, y) = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                      y * target->pitch)[x] & 0xFFFFFF;
-    return out;
+    return PixelsOf(target.get());
 }
 
 class OwnPixelLoops : public GraphicsTest {
@@ -191,19 +185,14 @@ TEST_F(OwnPixelLoops, FilledBoxesMatchSdl) {
             DrawBox(b.x1, b.y1, b.x2, b.y2, colour, 1);
             SetDrawScreen(SCREEN_BACK);
 
-            Surface target = SurfaceOf(Pattern());
-            std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(target.get()));
+            UniqueSurface target = SurfaceOf(Pattern());
+            UniqueRenderer renderer(SDL_CreateSoftwareRenderer(target.get()));
             SDL_SetRenderDrawBlendMode(renderer.get(), alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
             // The colour times the brightness (200, 255, 100), truncated.
             SDL_SetRenderDrawColor(renderer.get(), 0xC8 * 200 / 255, 0x7F, 0x05 * 100 / 255, alpha);
             const SDL_Rect rect{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
             SDL_RenderFillRect(renderer.get(), &rect);
-            fixture::Pixels expected = fixture::Filled(kTargetW, kTargetH, 0);
-            for (int y = 0; y < kTargetH; ++y)
-                for (int x = 0; x < kTargetW; ++x)
-                    expected.At(x, y) = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
-                                                                   y * target->pitch)[x] & 0xFFFFFF;
-            ExpectTargetIs(expected, "box");
+            ExpectTargetIs(PixelsOf(target.get()), "box");
         }
     }
 }

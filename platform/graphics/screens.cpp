@@ -164,13 +164,8 @@ int FlipScreen(void) {
         PresentFront();
         return 0;
     }
-    Canvas& back = *screens.back->canvas;
-    back.Flush();
+    screens.back->canvas->Flush();
     screens.front->canvas->Flush();
-    if (back.unusedBytesMaybeSet) {
-        ClearUnusedBytes(back.Pixels());
-        back.unusedBytesMaybeSet = false;
-    }
     std::swap(screens.back, screens.front);
     screens.backAwaitsCopy = true;
     screens.front->canvas->MarkChanged();

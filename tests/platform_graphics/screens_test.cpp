@@ -180,6 +180,15 @@ TEST_F(Screens, PresentedPicturesAreRgbCodesWhateverWasDrawn) {
     DrawRotatedGraph(30, 30, 1.5, 0.5, picture, 1, 0);
     DrawString(50, 0, "Text", 0xFFFFFF, 0);
     DrawLine(0, 100, 300, 120, 0x808080);
+    // SDL's own mirrored and smoothed copies fill the unused byte.
+    DrawRotatedGraph(60, 30, 1.0, 0.0, picture, 1, 1);
+    SetDrawFilterMode(FILTER_BILINEAR);
+    DrawStretchGraph(-3, 60, 50, 77, picture, 1);
+    SetDrawFilterMode(FILTER_NEAREST);
+    FlipScreen();
+    for (uint32_t pixel : headless::LastPresented().pixels) ASSERT_EQ(pixel & 0xFF000000u, 0u);
+    // And again into the other buffer of the pair the flip swaps.
+    DrawRotatedGraph(100, 30, 2.0, 0.0, picture, 1, 1);
     FlipScreen();
     for (uint32_t pixel : headless::LastPresented().pixels) ASSERT_EQ(pixel & 0xFF000000u, 0u);
     EXPECT_EQ(headless::LastPresented().At(1, 1), 0x123456u);

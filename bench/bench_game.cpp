@@ -123,13 +123,12 @@ void BuildScene()
     BattleBackground = LoadGraphFile(".\\dat\\GRback6.dat");
 }
 
-// One frame as the battle loop runs it: the rules, the background and the
-// picture, the frame end step.
+// One frame as the battle loop runs it: the rules, the picture with its
+// background, the frame end step.
 void BattleFrameOnce()
 {
     RestoreCrowdedBattle();
     StepBattle();
-    DrawGraph(0, 0, BattleBackground, 0);
     DrawBattlePicture(BattleFrame);
     EndFrame();
     BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;

@@ -94,16 +94,75 @@ bool CopyThroughStage(Canvas& target, Picture& picture, const SDL_Rect& area,
 
 }  // namespace
 
+namespace {
+
+// The copy made by the layer's own pixel loops, when it is one they make:
+// not turned, to whole pixels, nearest-neighbour when scaled, and not of
+// the target onto itself. They mix as SDL's software renderer would for
+// the same copy: it blends a one-to-one copy of a picture without colour
+// key, tint or alpha of its own by its own shift arithmetic, and every
+// other mixed copy by its generic blitters' arithmetic. A scaled copy that
+// reaches past the target's edge is one-to-one in that sense, as it goes
+// through a surface of its whole drawn size (see CopyThroughStage).
+bool OwnLoopsCanCopy(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst, const SDL_Rect& drawn,
+                     bool turned) {
+    if (turned) return false;
+    if (dst.x != static_cast<float>(drawn.x) || dst.y != static_cast<float>(drawn.y) ||
+        dst.w != static_cast<float>(drawn.w) || dst.h != static_cast<float>(drawn.h)) {
+        return false;
+    }
+    const bool scaled = drawn.w != area.w || drawn.h != area.h;
+    return !(scaled && g_state.bilinear) && picture.pixels->format->format == kPixelFormat;
+}
+
+bool CopyByOwnLoops(Canvas& target, Picture& picture, const SDL_Rect& area, const SDL_Rect& drawn,
+                    bool transparent, uint8_t alpha, Rgb tint) {
+    if (picture.canvas.get() == &target || target.surface->format->format != kPixelFormat) return false;
+    const bool scaled = drawn.w != area.w || drawn.h != area.h;
+    const PixelRect canvas = target.Pixels();
+    const bool pastEdge = drawn.x < 0 || drawn.y < 0 ||
+                          static_cast<long long>(drawn.x) + drawn.w > canvas.width ||
+                          static_cast<long long>(drawn.y) + drawn.h > canvas.height;
+    const bool tinted = (tint.r & tint.g & tint.b) != 255;
+    const bool faded = alpha != 255;
+
+    CopyStyle style;
+    style.keyed = transparent;
+    style.key = picture.colourKey;
+    style.tintR = tint.r;
+    style.tintG = tint.g;
+    style.tintB = tint.b;
+    style.alpha = alpha;
+    if (!tinted && !faded) {
+        style.mixing = Mixing::Replace;
+    } else if (!tinted && !transparent && (!scaled || pastEdge)) {
+        style.mixing = Mixing::ShiftBlend;
+    } else {
+        style.mixing = Mixing::Modulate;
+    }
+    CopyPixels(picture.PixelsOf(area), canvas, drawn.x, drawn.y, drawn.w, drawn.h, style);
+    target.MarkChanged();
+    return true;
+}
+
+}  // namespace
+
 void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
                   double angleDegrees, bool mirrored, bool transparent, Rgb tint) {
-    Canvas* target = TargetCanvas();
-    if (!target || DrawIsInvisible()) return;
     if (area.w <= 0 || area.h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
     const uint8_t alpha = DrawAlpha();
     // The software renderer places a copy at the truncated rectangle, and
     // copies one to one when its size is the area's.
     const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y),
                          static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const bool turned = angleDegrees != 0.0 || mirrored;
+    const bool ownLoops = OwnLoopsCanCopy(picture, area, dst, drawn, turned);
+    // An opaque copy sets every pixel it covers.
+    const bool overwrites = ownLoops && !transparent && alpha == 255;
+    Canvas* target = TargetCanvas(overwrites ? &drawn : nullptr);
+    if (!target || DrawIsInvisible()) return;
+    if (ownLoops && CopyByOwnLoops(*target, picture, area, drawn, transparent, alpha, tint)) return;
+
     CopyKind kind;
     kind.keyed = transparent;
     kind.scaled = drawn.w != area.w || drawn.h != area.h;
@@ -112,7 +171,6 @@ void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
     const SDL_BlendMode blend =
         transparent || alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     const SDL_ScaleMode scaleMode = g_state.bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    const bool turned = angleDegrees != 0.0 || mirrored;
 
     if (kind.scaled && !turned && drawn.w > 0 && drawn.h > 0) {
         SDL_Surface* surface = target->surface;
@@ -124,7 +182,7 @@ void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
             if (!onCanvas) return;
             if (CopyThroughStage(*target, picture, area, drawn, kind, blend, alpha, tint,
                                  scaleMode)) {
-                target->MarkChanged();
+                target->MarkChangedBySdl();
                 return;
             }
         }
@@ -144,7 +202,7 @@ void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
         SDL_RenderCopyExF(renderer, texture, &area, &dst, angleDegrees, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
-    target->MarkChanged();
+    target->MarkChangedBySdl();
 }
 
 }  // namespace kel::graphics

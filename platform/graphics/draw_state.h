@@ -31,8 +31,11 @@ uint8_t DrawAlpha();
 // True when the next draw would leave every pixel as it is.
 bool DrawIsInvisible();
 
-// The canvas of the current draw target, or null before the screens exist.
-Canvas* TargetCanvas();
+// The canvas of the current draw target, ready to be drawn into, or null
+// before the screens exist. overwritten, when given, is a rectangle whose
+// every pixel the draw sets without looking at what was there: when it
+// covers the whole target, what the target held need not be made current.
+Canvas* TargetCanvas(const SDL_Rect* overwritten = nullptr);
 
 // Copies area of picture into the current draw target, scaled into dst and
 // turned clockwise by angleDegrees about dst's centre, with the draw state's

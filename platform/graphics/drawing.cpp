@@ -7,6 +7,7 @@
 
 #include "platform/graphics/draw_state.h"
 #include "platform/graphics/graphic_table.h"
+#include "platform/graphics/pixel_routines.h"
 #include "platform/platform.h"
 
 namespace kel::graphics {
@@ -122,14 +123,25 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour) {
     LinePoints(x1, y1, x2, y2, &points);
     if (points.empty()) return 0;
     SDL_RenderDrawPoints(target->renderer.get(), points.data(), static_cast<int>(points.size()));
-    target->MarkChanged();
+    target->MarkChangedBySdl();
     return 0;
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag) {
-    Canvas* target = TargetCanvas();
-    if (!PrepareShape(target, colour)) return target ? 0 : -1;
+    // An opaque filled box sets every pixel it covers.
+    const bool overwrites = fillFlag && x2 > x1 && y2 > y1 && DrawAlpha() == 255;
+    const SDL_Rect box{x1, y1, static_cast<int>(std::min<long long>(static_cast<long long>(x2) - x1, INT32_MAX)),
+                       static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1, INT32_MAX))};
+    Canvas* target = TargetCanvas(overwrites ? &box : nullptr);
+    if (!target || DrawIsInvisible()) return target ? 0 : -1;
     if (x2 <= x1 || y2 <= y1) return 0;
+    if (fillFlag) {
+        const Rgb rgb = Brightened(colour);
+        FillPixels(target->Pixels(), x1, y1, x2, y2, GetColorValue(rgb.r, rgb.g, rgb.b), DrawAlpha());
+        target->MarkChanged();
+        return 0;
+    }
+    PrepareShape(target, colour);
     // Edges beyond the target stay beyond it, and the sizes cannot overflow.
     x1 = std::clamp(x1, -1, target->surface->w + 1);
     x2 = std::clamp(x2, -1, target->surface->w + 1);
@@ -138,22 +150,16 @@ int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag) {
     const int width = x2 - x1;
     const int height = y2 - y1;
     if (width <= 0 || height <= 0) return 0;
-    SDL_Renderer* renderer = target->renderer.get();
-    if (fillFlag) {
-        SDL_Rect box{x1, y1, width, height};
-        SDL_RenderFillRect(renderer, &box);
-    } else {
-        // Strips that do not overlap, so a blended outline is even.
-        SDL_Rect strips[4];
-        int count = 0;
-        strips[count++] = SDL_Rect{x1, y1, width, 1};
-        if (height > 1) strips[count++] = SDL_Rect{x1, y2 - 1, width, 1};
-        if (height > 2) {
-            strips[count++] = SDL_Rect{x1, y1 + 1, 1, height - 2};
-            if (width > 1) strips[count++] = SDL_Rect{x2 - 1, y1 + 1, 1, height - 2};
-        }
-        SDL_RenderFillRects(renderer, strips, count);
+    // Strips that do not overlap, so a blended outline is even.
+    SDL_Rect strips[4];
+    int count = 0;
+    strips[count++] = SDL_Rect{x1, y1, width, 1};
+    if (height > 1) strips[count++] = SDL_Rect{x1, y2 - 1, width, 1};
+    if (height > 2) {
+        strips[count++] = SDL_Rect{x1, y1 + 1, 1, height - 2};
+        if (width > 1) strips[count++] = SDL_Rect{x2 - 1, y1 + 1, 1, height - 2};
     }
-    target->MarkChanged();
+    SDL_RenderFillRects(target->renderer.get(), strips, count);
+    target->MarkChangedBySdl();
     return 0;
 }

@@ -63,6 +63,18 @@ uint32_t Picture::PixelAt(int x, int y) {
     return reinterpret_cast<const uint32_t*>(row)[x] & 0x00FFFFFFu;
 }
 
+PixelRect Picture::PixelsOf(const SDL_Rect& area) {
+    if (canvas) canvas->Flush();
+    const int pitch = pixels->pitch / static_cast<int>(sizeof(uint32_t));
+    auto* first = static_cast<uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(area.y) * pitch + area.x;
+    return PixelRect{first, pitch, area.w, area.h};
+}
+
+PixelRect Canvas::Pixels() const {
+    return PixelRect{static_cast<uint32_t*>(surface->pixels),
+                     surface->pitch / static_cast<int>(sizeof(uint32_t)), surface->w, surface->h};
+}
+
 SDL_Texture* Picture::TextureFor(Canvas& target, CopyKind kind) {
     uint64_t version = 0;
     if (canvas) {

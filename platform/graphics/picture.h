@@ -1,10 +1,12 @@
 // Pictures: the pixels behind graphic handles and screens, and the canvases
 // that draw into some of them.
 //
-// Drawing goes through SDL's software renderer. A renderer draws into one
-// surface and only with textures it made itself, so every canvas keeps its
-// own textures of the pictures drawn onto it, made when first needed and
-// made again when the picture's pixels have changed since.
+// Most copies and boxes are drawn by the layer's own pixel loops
+// (pixel_routines.h); the rest goes through SDL's software renderer. A
+// renderer draws into one surface and only with textures it made itself, so
+// every canvas keeps its own textures of the pictures drawn onto it, made
+// when first needed and made again when the picture's pixels have changed
+// since.
 #ifndef KELMARIS_PLATFORM_GRAPHICS_PICTURE_H
 #define KELMARIS_PLATFORM_GRAPHICS_PICTURE_H
 
@@ -13,6 +15,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/graphics/pixel_routines.h"
 #include "platform/graphics/sdl_handles.h"
 
 namespace kel::graphics {
@@ -28,12 +31,21 @@ struct Canvas {
 
     // Runs the draws the renderer may still hold, so the surface is current.
     void Flush();
-    // Called after every draw into this canvas.
+    // Called after every draw into this canvas: by the layer's own pixel
+    // loops, which leave the unused top byte of every pixel 0, or by SDL,
+    // whose blitters leave it as they please.
     void MarkChanged() { ++version; }
+    void MarkChangedBySdl() {
+        ++version;
+        unusedBytesMaybeSet = true;
+    }
+    // The pixels of the canvas for the layer's own pixel loops.
+    PixelRect Pixels() const;
 
     SDL_Surface* surface;
     UniqueRenderer renderer;
     uint64_t version = 0;
+    bool unusedBytesMaybeSet = false;
 
     struct CachedTexture {
         UniqueTexture texture;
@@ -88,6 +100,9 @@ struct Picture {
     int Height() const { return pixels->h; }
     // 0x00RRGGBB at (x, y), which must lie inside.
     uint32_t PixelAt(int x, int y);
+    // The pixels of area (which must lie inside) for the layer's own pixel
+    // loops, with what the canvas may still hold drawn.
+    PixelRect PixelsOf(const SDL_Rect& area);
 
     // This picture as a texture of the given canvas for copies of the given
     // kind: with the colour key turned into transparency (kind.keyed) or with

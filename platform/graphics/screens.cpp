@@ -6,6 +6,7 @@
 #include "platform/backend/backend.h"
 #include "platform/graphics/draw_state.h"
 #include "platform/graphics/graphic_table.h"
+#include "platform/graphics/pixel_routines.h"
 #include "platform/graphics/transparent_colour.h"
 #include "platform/platform.h"
 #include "platform/text/fonts.h"
@@ -17,6 +18,12 @@ struct Screens {
     std::unique_ptr<Picture> back;
     std::unique_ptr<Picture> front;
     int target = SCREEN_BACK;  // or the handle of a drawable graphic
+    // A flip hands the back screen's pixels to the front screen, and the
+    // back screen then holds the same picture only in principle: it gets
+    // its copy when something needs it, and never when the next draw sets
+    // every pixel of it anyway, as a frame that starts with a full-screen
+    // picture or box does.
+    bool backAwaitsCopy = false;
 };
 
 // Never destroyed, so that exit finds no half-gone pictures.
@@ -33,24 +40,35 @@ std::unique_ptr<Picture> MakeScreen(int width, int height) {
     return screen;
 }
 
-// SDL leaves the unused top byte of our pixels as its blitters please
-// (0xFF after a blit from a texture with alpha); the backends are promised
-// 0x00RRGGBB, and no SDL conversion clears an unused byte, so it is done here.
-void ClearUnusedBytes(SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                static_cast<size_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) row[x] &= 0x00FFFFFFu;
-    }
+// Gives the back screen the picture it holds in principle.
+void CopyBackFromFront() {
+    Screens& screens = S();
+    if (!screens.backAwaitsCopy) return;
+    screens.backAwaitsCopy = false;
+    Canvas& back = *screens.back->canvas;
+    CopyPixelRows(screens.front->canvas->Pixels(), back.Pixels());
+    back.unusedBytesMaybeSet = screens.front->canvas->unusedBytesMaybeSet;
+    back.MarkChanged();
 }
 
+bool Covers(const SDL_Rect& rect, const SDL_Surface* surface) {
+    return rect.x <= 0 && rect.y <= 0 && static_cast<long long>(rect.x) + rect.w >= surface->w &&
+           static_cast<long long>(rect.y) + rect.h >= surface->h;
+}
+
+// The backends are promised 0x00RRGGBB; SDL's blitters leave the unused top
+// byte as they please (0xFF after a blit from a texture with alpha), the
+// layer's own loops leave it 0.
 void PresentFront() {
-    Picture& front = *S().front;
-    front.canvas->Flush();
-    SDL_Surface* surface = front.pixels.get();
-    ClearUnusedBytes(surface);
-    backend::Present(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
-                     surface->pitch);
+    Canvas& front = *S().front->canvas;
+    front.Flush();
+    const PixelRect pixels = front.Pixels();
+    if (front.unusedBytesMaybeSet) {
+        ClearUnusedBytes(pixels);
+        front.unusedBytesMaybeSet = false;
+    }
+    backend::Present(pixels.pixels, pixels.width, pixels.height,
+                     pixels.pitch * static_cast<int>(sizeof(uint32_t)));
 }
 
 // The picture behind SCREEN_BACK, SCREEN_FRONT or a graphic handle, with the
@@ -93,14 +111,17 @@ void ShutdownScreens() {
 }
 
 uint32_t ReadPixel(int screen, int x, int y) {
+    if (screen == SCREEN_BACK) CopyBackFromFront();
     SDL_Rect area{};
     Picture* picture = Resolve(screen, &area);
     if (!picture || x < 0 || y < 0 || x >= area.w || y >= area.h) return 0;
     return picture->PixelAt(area.x + x, area.y + y);
 }
 
-Canvas* TargetCanvas() {
+Canvas* TargetCanvas(const SDL_Rect* overwritten) {
     if (S().target == SCREEN_FRONT) {
+        // The front screen changes: the back screen's picture must be had first.
+        CopyBackFromFront();
         return S().front ? S().front->canvas.get() : nullptr;
     }
     if (S().target != SCREEN_BACK) {
@@ -110,7 +131,12 @@ Canvas* TargetCanvas() {
         // The target graphic was deleted: the back screen takes its place.
         S().target = SCREEN_BACK;
     }
-    return S().back ? S().back->canvas.get() : nullptr;
+    if (!S().back) return nullptr;
+    if (S().backAwaitsCopy && overwritten && Covers(*overwritten, S().back->pixels.get())) {
+        S().backAwaitsCopy = false;
+    }
+    CopyBackFromFront();
+    return S().back->canvas.get();
 }
 
 }  // namespace kel::graphics
@@ -131,14 +157,18 @@ int SetDrawScreen(int screen) {
 }
 
 int FlipScreen(void) {
-    if (!S().back) return -1;
-    Picture& back = *S().back;
-    Picture& front = *S().front;
-    back.canvas->Flush();
-    front.canvas->Flush();
-    SDL_SetSurfaceBlendMode(back.pixels.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(back.pixels.get(), nullptr, front.pixels.get(), nullptr);
-    front.canvas->MarkChanged();
+    Screens& screens = S();
+    if (!screens.back) return -1;
+    // Nothing drawn since the last flip: the front screen shows it already.
+    if (screens.backAwaitsCopy) {
+        PresentFront();
+        return 0;
+    }
+    screens.back->canvas->Flush();
+    screens.front->canvas->Flush();
+    std::swap(screens.back, screens.front);
+    screens.backAwaitsCopy = true;
+    screens.front->canvas->MarkChanged();
     PresentFront();
     return 0;
 }

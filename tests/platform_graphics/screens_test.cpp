@@ -31,6 +31,52 @@ TEST_F(Screens, FlipShowsTheBackScreenAndKeepsIt) {
     EXPECT_EQ(kel::graphics::ReadPixel(SCREEN_FRONT, 25, 5), 0x00FF00u);
 }
 
+TEST_F(Screens, AfterAFlipTheBackKeepsItsPictureAndTheFrontShowsTheFlippedOne) {
+    Start();
+    const uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+    auto front = [](int x, int y) { return kel::graphics::ReadPixel(SCREEN_FRONT, x, y); };
+    DrawBox(0, 0, 320, 240, kRed, 1);
+    DrawBox(10, 10, 20, 20, kGreen, 1);
+    ASSERT_EQ(FlipScreen(), 0);
+
+    // A draw over part of the back lands on the kept picture; the front
+    // still shows what was flipped.
+    DrawBox(30, 30, 40, 40, kBlue, 1);
+    EXPECT_EQ(Back(15, 15), kGreen);
+    EXPECT_EQ(Back(35, 35), kBlue);
+    EXPECT_EQ(front(35, 35), kRed);
+    FlipScreen();
+    EXPECT_EQ(headless::LastPresented().At(35, 35), kBlue);
+    EXPECT_EQ(headless::LastPresented().At(15, 15), kGreen);
+
+    // A blended full-screen box mixes with the kept picture.
+    SetDrawBlendMode(BLEND_ALPHA, 128);
+    DrawBox(0, 0, 320, 240, 0, 1);
+    SetDrawBlendMode(BLEND_NONE, 255);
+    EXPECT_EQ(Back(15, 15), 0x007F00u);
+    FlipScreen();
+
+    // An opaque full-screen box replaces it, and leaves the front alone.
+    DrawBox(0, 0, 320, 240, 0x101010, 1);
+    EXPECT_EQ(front(15, 15), 0x007F00u);
+    EXPECT_EQ(Back(15, 15), 0x101010u);
+
+    // Flipping twice with nothing drawn between shows the same picture.
+    FlipScreen();
+    const int presents = headless::PresentCount();
+    FlipScreen();
+    EXPECT_EQ(headless::PresentCount(), presents + 1);
+    EXPECT_EQ(headless::LastPresented().At(15, 15), 0x101010u);
+
+    // Drawn straight onto the front, shown when the game turns back; the
+    // back does not get it.
+    ASSERT_EQ(SetDrawScreen(SCREEN_FRONT), 0);
+    DrawBox(50, 50, 60, 60, kGreen, 1);
+    ASSERT_EQ(SetDrawScreen(SCREEN_BACK), 0);
+    EXPECT_EQ(headless::LastPresented().At(55, 55), kGreen);
+    EXPECT_EQ(Back(55, 55), 0x101010u);
+}
+
 TEST_F(Screens, TheEnlargedPresentShowsEveryPixelAsATwoByTwoBlock) {
     Start(/*enlarged=*/true);
     int work = CreateBlankGraph(320, 240);
@@ -134,6 +180,15 @@ TEST_F(Screens, PresentedPicturesAreRgbCodesWhateverWasDrawn) {
     DrawRotatedGraph(30, 30, 1.5, 0.5, picture, 1, 0);
     DrawString(50, 0, "Text", 0xFFFFFF, 0);
     DrawLine(0, 100, 300, 120, 0x808080);
+    // SDL's own mirrored and smoothed copies fill the unused byte.
+    DrawRotatedGraph(60, 30, 1.0, 0.0, picture, 1, 1);
+    SetDrawFilterMode(FILTER_BILINEAR);
+    DrawStretchGraph(-3, 60, 50, 77, picture, 1);
+    SetDrawFilterMode(FILTER_NEAREST);
+    FlipScreen();
+    for (uint32_t pixel : headless::LastPresented().pixels) ASSERT_EQ(pixel & 0xFF000000u, 0u);
+    // And again into the other buffer of the pair the flip swaps.
+    DrawRotatedGraph(100, 30, 2.0, 0.0, picture, 1, 1);
     FlipScreen();
     for (uint32_t pixel : headless::LastPresented().pixels) ASSERT_EQ(pixel & 0xFF000000u, 0u);
     EXPECT_EQ(headless::LastPresented().At(1, 1), 0x123456u);

@@ -62,11 +62,15 @@ void Present(const uint32_t* pixels, int width, int height, int pitchBytes) {
     picture.width = width;
     picture.height = height;
     picture.pixels.resize(static_cast<size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            reinterpret_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitchBytes);
-        std::memcpy(&picture.pixels[static_cast<size_t>(y) * width], row,
-                    static_cast<size_t>(width) * sizeof(uint32_t));
+    if (pitchBytes == width * static_cast<int>(sizeof(uint32_t))) {
+        std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(uint32_t));
+    } else {
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                reinterpret_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitchBytes);
+            std::memcpy(&picture.pixels[static_cast<size_t>(y) * width], row,
+                        static_cast<size_t>(width) * sizeof(uint32_t));
+        }
     }
     d.presents += 1;
     d.lastPresentFrame = headless::FrameNumber();

@@ -58,7 +58,8 @@ static void DrawMapFrame(int picture, int lastListed, int c)
 
 int RunMapScreen(int playMusic)
 {
-    for (int i = 0; i < Progress; i++) {
+    // Bounded by the table as well: Progress comes from a file.
+    for (int i = 0; i < Progress && i < STAGE_COUNT; i++) {
         StageTable[i].IconKind = 0;
     }
     // One stage more than those cleared, all of them once 12 are cleared.

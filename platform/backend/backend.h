@@ -5,6 +5,7 @@
 #define KELMARIS_PLATFORM_BACKEND_BACKEND_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kel::backend {
@@ -53,6 +54,13 @@ void CloseAudio();
 // Held while the mixer's shared state is changed from the game's thread.
 void LockAudio();
 void UnlockAudio();
+
+// The folder of the lock that keeps a second copy of the game from running:
+// the user's runtime folder (sdl), so that a copy started from any folder
+// meets the first; the working folder (headless), so that tests running
+// side by side, each in a folder of its own, never meet. Nothing, with the
+// reason, when there is none.
+std::optional<std::string> InstanceLockFolder(std::string* error);
 
 // The seed of GetRandomUpTo's generator, taken when the library starts:
 // from the time in the sdl backend, fixed (and settable) in the headless one.

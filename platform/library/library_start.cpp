@@ -111,14 +111,23 @@ int InitLibrary(void) {
     if (backend::ShouldFail("InitLibrary")) return -1;
     if (library::g_started) return 0;
 
-    // Two copies in one folder would write one save file; the second one
-    // leaves quietly, as the game has always done.
-    if (library::AcquireInstanceLock() == library::LockResult::kHeldByAnotherCopy) {
+    // One copy of the game per player: a second one, started from any
+    // folder, leaves quietly before it touches anything of its own. Where no
+    // lock can be had the game still runs, and says so.
+    std::string lockError;
+    library::LockResult lock = library::LockResult::kUnavailable;
+    if (const auto folder = backend::InstanceLockFolder(&lockError)) {
+        lock = library::AcquireInstanceLock(*folder, &lockError);
+    }
+    if (lock == library::LockResult::kHeldByAnotherCopy) {
         std::exit(0);
     }
 
     eventlog::StartAppLog();
     eventlog::AppLog("Kelmaris library start");
+    if (lock == library::LockResult::kUnavailable) {
+        eventlog::AppLog("No check for a second copy (" + lockError + "): this one runs without it");
+    }
 
     const bool windowed = library::g_requests.windowed;
     const int width = library::g_requests.standardSize ? 320 : library::kDefaultWidth;

@@ -1,12 +1,16 @@
-# What both end-to-end runs share, sourced after $dat is set: a fresh
-# working folder that links the built data files (removed, and the game
-# stopped, on exit), finding the game window by its caption, and failing
-# with the game's own output and log.
+# What the end-to-end runs share, sourced after $dat is set: a fresh
+# working folder that links the built data files and a runtime folder of
+# its own (removed, and the game stopped, on exit), finding the game window
+# by its caption, and failing with the game's own output and log.
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 ln -s "$dat" dat
+# A runtime folder of its own: the one copy of the game a user may run is
+# counted there, and the tests run side by side.
+mkdir -m 700 runtime
+export XDG_RUNTIME_DIR=$work/runtime
 
 # The game window by its caption; xdotool's name search does not see the
 # caption SDL sets, so the windows of the game's class are asked one by one.

@@ -16,6 +16,9 @@ action=$3
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# A runtime folder of its own, as every run of the real game in the tests has.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 "$probe" >"$work/word" 2>"$work/stderr" &
 pid=$!
 

@@ -1,4 +1,4 @@
-// Step 7: every shot moves by its depth zone's rules, and shots that have
+// The shots' flight: every shot moves by its depth zone's rules, and shots that have
 // left the field are freed.
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"

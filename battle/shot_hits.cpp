@@ -1,4 +1,4 @@
-// Step 8: enemy shots against the tank, player shots against the enemy
+// The shots' hits: enemy shots against the tank, player shots against the enemy
 // rows; damage, flashes, destructions, score and death weapons.
 #include <string.h>
 

@@ -78,8 +78,9 @@ static void RunTitleCard(int picture, const TitleCard* card)
 }
 
 // The logo grows from nothing while it turns nearly once clockwise about
-// (160, 60), over the picture brightening to full. The turn is 6.28318, a
-// little short of 2 pi, as the logo has always turned.
+// (160, 60), over the picture brightening to full. The turn is 6.28318, 2 pi
+// to five places, and each angle is that times i over 32 in this order, so
+// that every frame of the turn is the same on every machine.
 static void RunLogoIntro(int picture)
 {
     for (int i = 0; i < LOGO_INTRO_FRAMES; i++) {

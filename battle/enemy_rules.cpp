@@ -5,8 +5,8 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 enum {
     ENTRY_CHANCE_RANGE = 49,   // 1 in 50 per empty row and frame

@@ -6,10 +6,10 @@
 #include "battle/pause.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 enum {
     PLAYER_SHOT_BOTTOM = 1960,   // field units: halfway up the tank's sprite

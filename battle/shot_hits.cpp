@@ -7,8 +7,8 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
-#include "screens/selection.h"
 
 enum {
     TANK_HIT_BAND_TOP = 191,   // a shot's bottom edge hits on rows 191..215

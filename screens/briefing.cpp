@@ -2,6 +2,7 @@
 // of normal mode, endurance mode or cancel. It draws no background: the
 // black frame the map screen ended with lies under its texts.
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
@@ -9,7 +10,6 @@
 #include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 #include "screens/story_texts.h"
 #include "screens/text_lines.h"
 

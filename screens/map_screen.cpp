@@ -2,6 +2,7 @@
 // its icon on the map, and the choice of the stage to fight.
 #include "data/assets.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
@@ -9,7 +10,6 @@
 #include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 
 enum {
     LIST_LEFT = 220,

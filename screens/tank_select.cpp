@@ -4,6 +4,7 @@
 // (0, 192)-(320, 208) and (0, 224)-(320, 240) are never drawn: they keep the
 // black of the briefing's closing frame.
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
@@ -11,7 +12,6 @@
 #include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 
 enum {
     CHOICE_PREVIOUS = 0,

@@ -9,9 +9,9 @@
 
 #include "data/assets.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 #include "tests/screens/game_run.h"
 
 namespace {

@@ -10,7 +10,6 @@ enum {
     KEY_LEFT = 0xCB,
     KEY_RIGHT = 0xCD,
 
-    CHAR_ENTER = 13,
     CHAR_SELF_DESTRUCT = '0',
     CHAR_HP_NUMBERS = '9',
 

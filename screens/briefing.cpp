@@ -5,9 +5,9 @@
 #include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 #include "screens/story_texts.h"
@@ -24,7 +24,6 @@ enum {
     SOUND_ACCEPT = 0x02,
     SOUND_REFUSE = 0x04,
 };
-
 
 // Endurance is offered only on a stage already cleared.
 static int EnduranceOpen(void)

@@ -5,9 +5,9 @@
 #include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 
@@ -20,7 +20,6 @@ enum {
     SOUND_CURSOR = 0x01,
     SOUND_CHOSEN = 0x03,
 };
-
 
 // The selected stage's icon fades in over 16 frames and out over the next
 // 16; at c = 31 the alpha is -1, which the library clamps to invisible.

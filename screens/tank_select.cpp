@@ -7,9 +7,9 @@
 #include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 
@@ -65,7 +65,6 @@ static StatMaxima FindMaxima(void)
     }
     return maxima;
 }
-
 
 static void DrawBar(int y, int value, int maximum, unsigned int colour)
 {

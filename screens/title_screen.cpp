@@ -4,8 +4,8 @@
 #include "data/assets.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 
@@ -32,11 +32,6 @@ static const TitleCard TitleCards[2] = {
 };
 
 static const char* const CopyrightNotice = "(C) The Kelmaris Team. All rights reserved.";
-
-static int TakeChar(void)
-{
-    return GetCharInput(1) & 0xFF;
-}
 
 static int PictureBrightness(const TitleCard* card, int n)
 {

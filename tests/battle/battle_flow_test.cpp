@@ -13,6 +13,7 @@
 #include "data/game_data.h"
 #include "data/selection.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/graphics/screens.h"
 #include "platform/platform.h"

@@ -12,10 +12,6 @@ enum {
 
     CHAR_SELF_DESTRUCT = '0',
     CHAR_HP_NUMBERS = '9',
-
-    SOUND_LIGHT_HIT = 0x05,
-    SOUND_HEAVY_HIT = 0x06,
-    SOUND_DESTRUCTION = 0x07,
 };
 
 void HandleTypedCharacter(void);   // pause, self-destruct, HP numbers

@@ -20,7 +20,6 @@ enum {
     SETTING_RATE_SHIFT = 2,
     SETTING_RATE_MASK = 3,
     SETTING_OVERLAY_SHIFT = 4,
-    MUSIC_START_UP = 0x00,
 };
 
 static const char* const GameTitle = "Kelmaris";

@@ -19,10 +19,6 @@ enum {
     LABEL_Y = 210,
     LABEL_PITCH = 72,
     STORY_FIRST_LINE = 2,
-    MUSIC_BRIEFING = 0x02,
-    SOUND_CURSOR = 0x01,
-    SOUND_ACCEPT = 0x02,
-    SOUND_REFUSE = 0x04,
 };
 
 // Endurance is offered only on a stage already cleared.

@@ -16,9 +16,6 @@ enum {
     LIST_TOP = 32,
     ROW_HEIGHT = 16,
     ICON_HALF = 8,
-    MUSIC_MAP = 0x01,
-    SOUND_CURSOR = 0x01,
-    SOUND_CHOSEN = 0x03,
 };
 
 // The selected stage's icon fades in over 16 frames and out over the next

@@ -22,9 +22,6 @@ enum {
     BAR_HEIGHT = 12,
     WEAPON_LINE_X = 126,
     FRAMES_PER_SECOND = 50,
-    SOUND_CURSOR = 0x01,
-    SOUND_TANK_CHANGED = 0x02,
-    SOUND_SORTIE = 0x03,
 };
 
 // The tanks offered for a progress; they agree with the tanks' UnlockStage.
@@ -175,13 +172,13 @@ int RunTankSelect(void)
                 if (n < 0) {
                     n = offered - 1;
                 }
-                PlaySoundByKey(SOUND_TANK_CHANGED);
+                PlaySoundByKey(SOUND_ACCEPT);
             } else if (k == CHOICE_NEXT) {
                 n += 1;
                 if (n >= offered) {
                     n = 0;
                 }
-                PlaySoundByKey(SOUND_TANK_CHANGED);
+                PlaySoundByKey(SOUND_ACCEPT);
             } else {
                 break;
             }
@@ -194,7 +191,7 @@ int RunTankSelect(void)
     }
 
     // The Enter stays queued; the battle empties the queue.
-    PlaySoundByKey(SOUND_SORTIE);
+    PlaySoundByKey(SOUND_CHOSEN);
     DrawBox(0, 0, 320, 240, GetColorValue(0, 0, 0), 1);
     EndFrame();
     return n;

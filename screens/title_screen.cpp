@@ -14,7 +14,6 @@ enum {
     CARD_FADE_IN_END = 16,     // frames 0..15 fade in; frame 16 is drawn opaque
     CARD_FADE_OUT_START = 164, // frames 164..179 fade out
     LOGO_INTRO_FRAMES = 32,
-    MUSIC_TITLE = 0x01,
 };
 
 struct TitleCard {
@@ -101,7 +100,7 @@ static void DrawCreditLines(int picture)
 void RunTitle(void)
 {
     int picture = LoadGraphFile(".\\dat\\GRtitle.dat");
-    PlayMusicByKey(MUSIC_TITLE, PLAY_LOOP);
+    PlayMusicByKey(MUSIC_MAP, PLAY_LOOP);
 
     ClearCharInput();
     RunTitleCard(picture, &TitleCards[0]);

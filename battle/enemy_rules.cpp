@@ -12,11 +12,6 @@ enum {
     ENTRY_CHANCE_RANGE = 49,   // 1 in 50 per empty row and frame
 };
 
-static int MuzzleOf(const EnemySpec* type, int dir, int k)
-{
-    return ScaleByRow(dir == DIR_RIGHT ? type->RightMuzzle : type->LeftMuzzle, k);
-}
-
 void FireEnemyWeapons(void)
 {
     for (int k = 0; k < ENEMY_ROW_COUNT; k++) {

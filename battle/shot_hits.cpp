@@ -69,7 +69,7 @@ static void FireDeathWeapon(int k)
         return;
     }
     const WeaponSpec* weapon = &EnemyWeaponTable[type->DeathWeapon];
-    int muzzle = ScaleByRow(slot->Dir == DIR_RIGHT ? type->RightMuzzle : type->LeftMuzzle, k);
+    int muzzle = MuzzleOf(type, slot->Dir, k);
     FireWeapon(type->DeathWeapon, SIDE_ENEMY, type->DeathPower, type->DeathShotSpeed,
                slot->X + (muzzle - weapon->Width / 2) * 10,
                GroundLineField(k) - 10 * weapon->Height);

@@ -26,15 +26,7 @@ struct Requests {
     bool standardSize = false;  // 320x240 asked for by SetScreenMode
 };
 
-struct Options {
-    int use3DDraw = 1;
-    int useHardwareScreen = 1;
-    int useVideoMemoryGraph = 1;
-    int flipVSync = 1;
-};
-
 Requests g_requests;
-Options g_options;
 // The caption as the game gave it (Shift-JIS) and as the window shows it;
 // fixed buffers, since the caption changes every second.
 char g_captionSjis[kCaptionLimit + 1];
@@ -66,7 +58,6 @@ bool Started() { return g_started; }
 void ResetLibraryState() {
     if (g_started) EndLibrary();
     g_requests = Requests{};
-    g_options = Options{};
     KeepCaption("");
 }
 
@@ -165,24 +156,12 @@ int EndLibrary(void) {
     return 0;
 }
 
-// Our drawing is always software into memory and presenting never waits
-// for the vertical blank, so these options are only kept.
-int SetUse3DDrawFlag(int flag) {
-    library::g_options.use3DDraw = flag;
-    return 0;
-}
+// Our drawing is software into memory and presenting never waits for the
+// vertical blank, whatever these ask, so they change nothing.
+int SetUse3DDrawFlag(int /*flag*/) { return 0; }
 
-int SetUseHardwareScreenFlag(int flag) {
-    library::g_options.useHardwareScreen = flag;
-    return 0;
-}
+int SetUseHardwareScreenFlag(int /*flag*/) { return 0; }
 
-int SetUseVideoMemoryGraphFlag(int flag) {
-    library::g_options.useVideoMemoryGraph = flag;
-    return 0;
-}
+int SetUseVideoMemoryGraphFlag(int /*flag*/) { return 0; }
 
-int SetFlipVSyncFlag(int flag) {
-    library::g_options.flipVSync = flag;
-    return 0;
-}
+int SetFlipVSyncFlag(int /*flag*/) { return 0; }

@@ -38,8 +38,7 @@ bool g_started = false;
 void KeepCaption(const char* text) {
     size_t kept = 0;
     for (size_t i = 0; text[i] != '\0';) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        const bool doubleByte = IsLeadByte(static_cast<unsigned char>(text[i]));
         size_t length = (doubleByte && text[i + 1] != '\0') ? 2 : 1;
         if (kept + length > kCaptionLimit) break;
         std::memcpy(g_captionSjis + kept, text + i, length);

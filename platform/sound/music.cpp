@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/library/event_log.h"
+#include "platform/library/game_files.h"
 #include "platform/platform.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/music_sources.h"
-#include "platform/sound/sound_file.h"
 #include "platform/sound/sound_format.h"
 
 namespace {
@@ -88,7 +88,7 @@ int PlayMusicFile(const char* path, int playType) {
     const std::string name = path ? path : "";
     kel::eventlog::Record("music-start", name + "|" + std::to_string(playType));
 
-    auto bytes = kel::sound::ReadWholeFile(path, kMaxMusicFileBytes);
+    auto bytes = kel::library::ReadGameFile(path, kMaxMusicFileBytes, nullptr);
     if (!bytes) {
         kel::eventlog::AppLog("Music " + name + " cannot be read");
         return -1;

@@ -66,10 +66,6 @@ std::optional<std::string> InstanceLockFolder(std::string* error);
 // from the time in the sdl backend, fixed (and settable) in the headless one.
 uint32_t InitialRandomSeed();
 
-// True when a test has asked the named layer operation to fail (headless
-// only; the sdl backend never asks anything to fail).
-bool ShouldFail(const char* operation);
-
 }  // namespace kel::backend
 
 #endif

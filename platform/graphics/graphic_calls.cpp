@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/backend.h"
 #include "platform/graphics/graphic_table.h"
 #include "platform/graphics/picture_decoding.h"
 #include "platform/graphics/transparent_colour.h"
 #include "platform/library/event_log.h"
+#include "platform/library/forced_failures.h"
 #include "platform/library/game_files.h"
 #include "platform/library/shift_jis.h"
 #include "platform/platform.h"
@@ -59,7 +59,7 @@ int DeriveGraph(int x, int y, int width, int height, int src) {
 }
 
 int CreateBlankGraph(int width, int height) {
-    if (backend::ShouldFail("CreateBlankGraph")) return -1;
+    if (library::FailureForced("CreateBlankGraph")) return -1;
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return -1;
     UniqueSurface pixels = MakeSurface(width, height);
     if (!pixels) return -1;

@@ -6,6 +6,7 @@
 #include "platform/backend/backend.h"
 #include "platform/graphics/screens.h"
 #include "platform/library/event_log.h"
+#include "platform/library/forced_failures.h"
 #include "platform/library/instance_lock.h"
 #include "platform/library/library_state.h"
 #include "platform/library/shift_jis.h"
@@ -65,7 +66,7 @@ void ResetLibraryState() {
 using namespace kel;
 
 int ChangeWindowMode(int windowed) {
-    if (backend::ShouldFail("ChangeWindowMode")) return -1;
+    if (library::FailureForced("ChangeWindowMode")) return -1;
     // Switching a running display between window and full screen is not
     // something the game asks for.
     if (library::g_started) return -1;
@@ -74,7 +75,7 @@ int ChangeWindowMode(int windowed) {
 }
 
 int SetScreenMode(int width, int height, int /*colourBits*/, int /*refreshRate*/) {
-    if (backend::ShouldFail("SetScreenMode")) return -1;
+    if (library::FailureForced("SetScreenMode")) return -1;
     if (library::g_started) return -1;
     // Our surfaces are 32-bit whatever the depth asked for, and the refresh
     // rate is the display's; only the two screen sizes exist.
@@ -98,7 +99,7 @@ int SetMainWindowText(const char* text) {
 }
 
 int InitLibrary(void) {
-    if (backend::ShouldFail("InitLibrary")) return -1;
+    if (library::FailureForced("InitLibrary")) return -1;
     if (library::g_started) return 0;
 
     // One copy of the game per player: a second one, started from any

@@ -8,8 +8,8 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
-#include "platform/winui/scripted/scripted_window.h"
 #include "platform/backend/headless/headless_internal.h"
+#include "platform/backend/headless/winui/scripted_window.h"
 #include "platform/input/input_feed.h"
 #include "platform/library/forced_failures.h"
 #include "platform/library/library_state.h"

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "platform/backend/sdl/winui/gtk_session.h"
 #include "platform/library/shift_jis.h"
-#include "platform/winui/gtk/gtk_session.h"
 #include "platform/winui/winui_state.h"
 
 namespace {

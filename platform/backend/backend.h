@@ -49,7 +49,7 @@ void SleepMs(unsigned int ms);
 // (sdl) or as virtual time passes (headless). False when there is no device;
 // the game then runs silent.
 using MixCallback = void (*)(int16_t* stereoFrames, int frameCount);
-bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot);
+bool OpenAudio(int sampleRate, MixCallback mix, std::string* error);
 void CloseAudio();
 // Held while the mixer's shared state is changed from the game's thread.
 void LockAudio();

@@ -31,20 +31,20 @@ using namespace kel::graphics;
 
 int LoadGraphFile(const char* path) {
     if (!path) return -1;
-    std::string why;
+    std::string error;
     UniqueSurface pixels;
-    const auto bytes = library::ReadGameFile(path, kMaxPictureFileBytes, &why);
+    const auto bytes = library::ReadGameFile(path, kMaxPictureFileBytes, &error);
     if (bytes && bytes->empty()) {
-        why = "empty";
+        error = "empty";
     } else if (bytes) {
-        pixels = DecodePicture(bytes->data(), bytes->size(), &why);
+        pixels = DecodePicture(bytes->data(), bytes->size(), &error);
     }
     int handle = -1;
     if (pixels) {
         handle = AddWholePicture(std::make_shared<Picture>(std::move(pixels), TransparentColour()));
     }
     if (handle == -1) {
-        eventlog::AppLog("LoadGraphFile failed: " + library::SjisToUtf8(path) + " (" + why + ")");
+        eventlog::AppLog("LoadGraphFile failed: " + library::SjisToUtf8(path) + " (" + error + ")");
     }
     return handle;
 }

@@ -22,8 +22,8 @@ std::string LocalPath(const char* gamePath) {
 }
 
 std::optional<std::vector<uint8_t>> ReadGameFile(const char* gamePath, size_t maxBytes, std::string* error) {
-    auto fail = [error](const char* why) {
-        if (error) *error = why;
+    auto fail = [error](const char* reason) {
+        if (error) *error = reason;
         return std::nullopt;
     };
     if (gamePath == nullptr || gamePath[0] == '\0') return fail("no file named");

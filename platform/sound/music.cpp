@@ -94,12 +94,12 @@ int PlayMusicFile(const char* path, int playType) {
         return -1;
     }
     const bool repeat = playType == PLAY_LOOP;
-    std::string whyNot;
+    std::string error;
     std::unique_ptr<Music> music = kel::sound::IsStandardMidiFile(*bytes)
-                                       ? kel::sound::OpenMidiMusic(*bytes, repeat, &whyNot)
-                                       : kel::sound::OpenStreamedMusic(std::move(*bytes), repeat, &whyNot);
+                                       ? kel::sound::OpenMidiMusic(*bytes, repeat, &error)
+                                       : kel::sound::OpenStreamedMusic(std::move(*bytes), repeat, &error);
     if (!music) {
-        kel::eventlog::AppLog("Music " + name + " cannot be played: " + whyNot);
+        kel::eventlog::AppLog("Music " + name + " cannot be played: " + error);
         return -1;
     }
     const Music* playing = music.get();

@@ -18,10 +18,10 @@ trap 'kill $pid $second $third 2>/dev/null; rm -rf "$work"' EXIT
 # Starts the game in a new folder of its own under $work, on the standard
 # window; sets started_pid. Extra environment comes first.
 start_copy_in() {
-    mkdir "$1" && ln -s "$dat" "$1/dat" || fail "making the folder $1"
-    shift_folder=$1
+    folder=$1
     shift
-    (cd "$shift_folder" && exec env "$@" "$game" >stdout 2>stderr) &
+    mkdir "$folder" && ln -s "$dat" "$folder/dat" || fail "making the folder $folder"
+    (cd "$folder" && exec env "$@" "$game" >stdout 2>stderr) &
     started_pid=$!
     choose_standard_window
 }
@@ -33,15 +33,9 @@ wait_for_title
 
 start_copy_in second
 second=$started_pid
-for _ in $(seq 1 300); do
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$second" 2>/dev/null && fail "the second copy is still running"
-wait "$second"
-code=$?
+wait_for_end "$second" 300 "the second copy is still running"
 second=
-[ "$code" -eq 0 ] || fail "the second copy ended with $code"
+[ "$ended_with" -eq 0 ] || fail "the second copy ended with $ended_with"
 [ -s second/stdout ] && fail "the second copy said: $(cat second/stdout)"
 [ -e second/AppLog.txt ] && fail "the second copy started its library: $(cat second/AppLog.txt)"
 kill -0 "$pid" 2>/dev/null || fail "the first copy ended"

@@ -296,9 +296,8 @@ TEST_F(SaveFile, WritesKeepTheFileMode)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-// A write that fails on the way leaves the old save byte for byte and no
-// stray temporary file.
-class FailedWrite : public SaveFile {
+// A save on disk, read, and a battle's new records in memory to write over it.
+class OldSaveAndNewRecords : public SaveFile {
 protected:
     void SetUp() override
     {
@@ -313,6 +312,10 @@ protected:
     }
     Bytes old_save_;
 };
+
+// A write that fails on the way leaves the old save byte for byte and no
+// stray temporary file.
+class FailedWrite : public OldSaveAndNewRecords {};
 
 TEST_F(FailedWrite, FullDiskLeavesTheOldSave)
 {
@@ -367,25 +370,16 @@ TEST_F(FailedWrite, FullFilesystemLeavesTheOldSave)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-}  // namespace
-
 // A save in a folder the player cannot write to (one an installer placed):
 // the player's own save is still written, in place where no new copy can be
 // made, and whole by a replace wherever the folder allows it. The calls run
 // in a child as the player; root, which writes anywhere, runs them as
 // "nobody".
-class PlayerFolder : public SaveFile {
+class PlayerFolder : public OldSaveAndNewRecords {
 protected:
     void SetUp() override
     {
-        SaveFile::SetUp();
-        old_save_ = ZeroSave();
-        old_save_[0] = 3;
-        Seal(old_save_);
-        ResetSaveData();
-        remove("SaveData.dat");
-        Progress = 4;
-        BestTime[1][1] = 77;
+        OldSaveAndNewRecords::SetUp();
         new_save_ = ZeroSave();
         new_save_[0] = 4;
         new_save_[4 + 5 * 14] = 77;
@@ -394,7 +388,7 @@ protected:
     void TearDown() override
     {
         chmod(".", 0700);
-        SaveFile::TearDown();
+        OldSaveAndNewRecords::TearDown();
     }
 
     static bool Root() { return geteuid() == 0; }
@@ -435,7 +429,6 @@ protected:
         return stat("SaveData.dat", &info) == 0 ? info.st_ino : 0;
     }
 
-    Bytes old_save_;
     Bytes new_save_;
 };
 
@@ -493,3 +486,5 @@ TEST_F(PlayerFolder, ADamagedSaveInAnUnwritableFolderIsResetSilently)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
 }
+
+}  // namespace

@@ -9,10 +9,10 @@
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 enum {
     READY_FRAMES = 128,

@@ -4,10 +4,10 @@
 
 #include "battle/battle_picture.h"
 #include "battle/battle_state.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/selection.h"
 
 enum {
     FINAL_PICTURE_FRAMES = 50,

@@ -3,7 +3,7 @@
 
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
-#include "screens/selection.h"
+#include "data/selection.h"
 
 int PlayerTank;
 int PlayerHp;

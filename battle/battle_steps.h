@@ -10,34 +10,29 @@ enum {
     KEY_LEFT = 0xCB,
     KEY_RIGHT = 0xCD,
 
-    CHAR_ENTER = 13,
     CHAR_SELF_DESTRUCT = '0',
     CHAR_HP_NUMBERS = '9',
-
-    SOUND_LIGHT_HIT = 0x05,
-    SOUND_HEAVY_HIT = 0x06,
-    SOUND_DESTRUCTION = 0x07,
 };
 
-void HandleTypedCharacter(void);   // 1: pause, self-destruct, HP numbers
-void MoveTank(void);               // 2
-void FirePlayerWeapons(void);      // 3
-void FireEnemyWeapons(void);       // 4
-void SpawnEnemies(void);           // 5
-void MoveEnemies(void);            // 6
-void MoveShots(void);              // 7
-void HitShots(void);               // 8
-void ReloadPlayerWeapons(void);    // 9
-void ReloadEnemyWeapons(void);     // 10
-void CountDownTimer(void);         // 11
-void RefillEndurance(void);        // 12
-int AnimatePlayer(void);           // 13: 1 when the tank's destruction has run out
-void AnimateEnemies(void);         // 14
-void CheckTimeUp(void);            // 15
-int CheckQuotaClear(void);         // 16: 1 when cleared and every row is empty
+void HandleTypedCharacter(void);   // pause, self-destruct, HP numbers
+void MoveTank(void);
+void FirePlayerWeapons(void);
+void FireEnemyWeapons(void);
+void SpawnEnemies(void);
+void MoveEnemies(void);
+void MoveShots(void);
+void HitShots(void);
+void ReloadPlayerWeapons(void);
+void ReloadEnemyWeapons(void);
+void CountDownTimer(void);
+void RefillEndurance(void);
+int AnimatePlayer(void);           // 1 when the tank's destruction has run out
+void AnimateEnemies(void);
+void CheckTimeUp(void);
+int CheckQuotaClear(void);         // 1 when cleared and every row is empty
 
-// Steps 1 to 16 of one frame; 1 when the battle ends in this frame (the
-// frame is then not drawn).
+// Every step of one frame, in the order above; 1 when the battle ends in
+// this frame (the frame is then not drawn).
 int StepBattle(void);
 
 // The tank's destruction as self-destruct, time-up and a killing hit start

@@ -5,17 +5,12 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 enum {
     ENTRY_CHANCE_RANGE = 49,   // 1 in 50 per empty row and frame
 };
-
-static int MuzzleOf(const EnemySpec* type, int dir, int k)
-{
-    return ScaleByRow(dir == DIR_RIGHT ? type->RightMuzzle : type->LeftMuzzle, k);
-}
 
 void FireEnemyWeapons(void)
 {

@@ -16,7 +16,7 @@ DepthZone ZoneOfY(int y)
     return ZONE_NEAR;
 }
 
-static int ScaleByZone(int value, DepthZone zone)
+int ScaleByZone(int value, DepthZone zone)
 {
     switch (zone) {
     case ZONE_FAR: return value / 2;
@@ -58,6 +58,11 @@ int ScaleByRow(int value, int k)
         return value * 3 / 4;
     }
     return value;
+}
+
+int MuzzleOf(const EnemySpec* type, int dir, int k)
+{
+    return ScaleByRow(dir == DIR_RIGHT ? type->RightMuzzle : type->LeftMuzzle, k);
 }
 
 int EnemyDrawWidth(int k)

@@ -4,6 +4,8 @@
 #ifndef KELMARIS_BATTLE_GEOMETRY_H
 #define KELMARIS_BATTLE_GEOMETRY_H
 
+struct EnemySpec;
+
 // By a shot's Y (top of its unscaled box): far below 900, middle to 1299,
 // near from 1300.
 enum DepthZone {
@@ -17,6 +19,10 @@ enum {
 };
 
 DepthZone ZoneOfY(int y);
+
+// A zone's factor applied to a size or a shot's vertical step: 1/2 in the
+// far zone, 3/4 in the middle one, whole in the near one.
+int ScaleByZone(int value, DepthZone zone);
 
 // Scaled size in pixels and the scaled box's left and top edge in field
 // units, of the occupied pool entry i.
@@ -36,5 +42,8 @@ int GroundLineField(int k);
 // A row's factor applied to a speed or a muzzle offset: 3/4 in the middle
 // ground row, 1/2 in the far ground row, whole elsewhere.
 int ScaleByRow(int value, int k);
+
+// The muzzle offset of an enemy of that type facing dir, in row k.
+int MuzzleOf(const EnemySpec* type, int dir, int k);
 
 #endif

@@ -2,6 +2,7 @@
 #include "battle/pause.h"
 
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 
 void RunPause(void)
@@ -14,7 +15,7 @@ void RunPause(void)
     // Drops the Enter that opened the pause and whatever came before it.
     ClearCharInput();
     for (;;) {
-        if ((GetCharInput(1) & 0xFF) == 13) {
+        if (TakeChar() == CHAR_ENTER) {
             return;
         }
         EndFrame();

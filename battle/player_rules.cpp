@@ -6,20 +6,16 @@
 #include "battle/pause.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 enum {
     PLAYER_SHOT_BOTTOM = 1960,   // field units: halfway up the tank's sprite
     REFILL_PER_ROUND = 15000,
 };
-
-static int NextTypedCharacter(void)
-{
-    return GetCharInput(0) & 0xFF;
-}
 
 void StartTankDestruction(void)
 {
@@ -38,14 +34,14 @@ void HandleTypedCharacter(void)
 {
     // Each test looks without taking, so all three see the same character
     // (after a pause: the one typed after its closing Enter).
-    if (NextTypedCharacter() == CHAR_ENTER) {
+    if (PeekChar() == CHAR_ENTER) {
         RunPause();
     }
-    if (NextTypedCharacter() == CHAR_SELF_DESTRUCT && PlayerDown == 0 && StageCleared == 0) {
+    if (PeekChar() == CHAR_SELF_DESTRUCT && PlayerDown == 0 && StageCleared == 0) {
         PlayerHp = 0;
         StartTankDestruction();
     }
-    if (NextTypedCharacter() == CHAR_HP_NUMBERS) {
+    if (PeekChar() == CHAR_HP_NUMBERS) {
         ShowHpNumbers = ShowHpNumbers == 0 ? 1 : 0;
     }
     GetCharInput(1);

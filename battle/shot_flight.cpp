@@ -1,4 +1,4 @@
-// Step 7: every shot moves by its depth zone's rules, and shots that have
+// The shots' flight: every shot moves by its depth zone's rules, and shots that have
 // left the field are freed.
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
@@ -9,17 +9,8 @@ enum {
     FIELD_BOTTOM = STATUS_BAR_TOP * 10,   // field units
 };
 
-// Vertical step and drifts by zone. The wide drift is half the zone's
-// vertical step and the narrow one a third, each truncated on its own.
-static int VerticalStep(int speed, DepthZone zone)
-{
-    switch (zone) {
-    case ZONE_FAR: return speed / 2;
-    case ZONE_MIDDLE: return 3 * speed / 4;
-    default: return speed;
-    }
-}
-
+// Drifts by zone: the wide drift is half the zone's vertical step and the
+// narrow one a third, each truncated on its own.
 static int WideDrift(int speed, DepthZone zone)
 {
     switch (zone) {
@@ -63,7 +54,7 @@ void MoveShots(void)
             continue;
         }
         DepthZone zone = ZoneOfY(shot->Y);
-        int step = VerticalStep(shot->Speed, zone);
+        int step = ScaleByZone(shot->Speed, zone);
         shot->Y += shot->Side != SIDE_PLAYER ? step : -step;
         shot->X += Drift(shot->Spread, shot->Speed, zone);
 

@@ -1,4 +1,4 @@
-// Step 8: enemy shots against the tank, player shots against the enemy
+// The shots' hits: enemy shots against the tank, player shots against the enemy
 // rows; damage, flashes, destructions, score and death weapons.
 #include <string.h>
 
@@ -7,8 +7,8 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
-#include "screens/selection.h"
 
 enum {
     TANK_HIT_BAND_TOP = 191,   // a shot's bottom edge hits on rows 191..215
@@ -69,7 +69,7 @@ static void FireDeathWeapon(int k)
         return;
     }
     const WeaponSpec* weapon = &EnemyWeaponTable[type->DeathWeapon];
-    int muzzle = ScaleByRow(slot->Dir == DIR_RIGHT ? type->RightMuzzle : type->LeftMuzzle, k);
+    int muzzle = MuzzleOf(type, slot->Dir, k);
     FireWeapon(type->DeathWeapon, SIDE_ENEMY, type->DeathPower, type->DeathShotSpeed,
                slot->X + (muzzle - weapon->Width / 2) * 10,
                GroundLineField(k) - 10 * weapon->Height);

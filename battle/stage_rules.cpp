@@ -2,9 +2,9 @@
 // clear once the target score is destroyed.
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 enum {
     FRAMES_PER_TICK = 5,

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "frame/frame.h"
+#include "frame/frame_state.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 

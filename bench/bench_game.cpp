@@ -31,11 +31,11 @@
 #include "battle/shot_pool.h"
 #include "data/assets.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/library/event_log.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 #include "bench/crowded_battle.h"
 #include "bench/game_start.h"

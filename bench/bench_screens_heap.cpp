@@ -16,13 +16,13 @@
 #include <string>
 
 #include "data/assets.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/library/event_log.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 
 #include "bench/game_start.h"
 #include "bench/heap_counting.h"

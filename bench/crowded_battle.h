@@ -10,7 +10,7 @@
 #include "battle/battle_state.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
-#include "screens/selection.h"
+#include "data/selection.h"
 
 struct CrowdedBattle {
     EnemySlot enemies[ENEMY_ROW_COUNT];

@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include "frame/frame_state.h"
 #include "frame/perf_stats.h"
 #include "platform/platform.h"
 

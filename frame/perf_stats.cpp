@@ -4,12 +4,12 @@
 
 #include <stdio.h>
 
-#include "frame/frame.h"
+#include "frame/frame_state.h"
 #include "platform/platform.h"
 
 int StatFrames = 0;
 int StatWorkSum = 0;
-LocalDateTime ClockReading;
+static LocalDateTime ClockReading;
 int LastSecond = -1;  // so that the first frame always updates
 int SpeedPercent = 0;
 int LoadPercent = 0;

@@ -2,11 +2,8 @@
 #ifndef KELMARIS_FRAME_PERF_STATS_H
 #define KELMARIS_FRAME_PERF_STATS_H
 
-#include "platform/platform.h"
-
 extern int StatFrames;
 extern int StatWorkSum;
-extern LocalDateTime ClockReading;
 extern int LastSecond;
 extern int SpeedPercent;
 extern int LoadPercent;

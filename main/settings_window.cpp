@@ -13,8 +13,6 @@ enum {
     FONT_HEIGHT = 16,
     MODE_BUTTON_FIRST = 1,
     MODE_BUTTON_LAST = 4,
-    RATE_SHIFT = 2,
-    OVERLAY_SHIFT = 4,
     CONTROL_COUNT = 7,
     RATE_LIST_CONTROL = 5,
     OVERLAY_CHECK_BOX_CONTROL = 6,
@@ -64,7 +62,7 @@ static const char* const RateItems[RATE_ITEM_COUNT] = {
     "アニメーション精度： 5FPS",
 };
 
-int SettingsWord = -2;
+int SettingsWord = SETTINGS_CLOSED;
 HWND RateList = NULL;
 HWND OverlayCheckBox = NULL;
 
@@ -85,7 +83,7 @@ LRESULT SettingsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (id >= MODE_BUTTON_FIRST && id <= MODE_BUTTON_LAST) {
             int rate = (int)SendMessageA(RateList, CB_GETCURSEL, 0, 0);
             int overlay = (int)SendMessageA(OverlayCheckBox, BM_GETCHECK, 0, 0);
-            SettingsWord = (id - 1) | (rate << RATE_SHIFT) | (overlay << OVERLAY_SHIFT);
+            SettingsWord = (id - 1) | (rate << SETTING_RATE_SHIFT) | (overlay << SETTING_OVERLAY_SHIFT);
             PostMessageA(window, SETTINGS_END_MESSAGE, 0, 0);
             return 0;
         }
@@ -110,7 +108,7 @@ int RunSettingsWindow(HINSTANCE instance)
     windowClass.lpszClassName = SettingsClassName;
     if (RegisterClassA(&windowClass) == 0) {
         WarnSettingsFailure(ClassRegistrationFailed);
-        return -1;
+        return SETTINGS_FAILED;
     }
 
     RECT frame;
@@ -121,7 +119,7 @@ int RunSettingsWindow(HINSTANCE instance)
                                   instance, NULL);
     if (window == NULL) {
         WarnSettingsFailure(WindowCreationFailed);
-        return -1;
+        return SETTINGS_FAILED;
     }
 
     HFONT font = CreateFontA(FONT_HEIGHT, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,

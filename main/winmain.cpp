@@ -12,17 +12,6 @@
 #include "save/save_data.h"
 #include "screens/screens.h"
 
-enum {
-    SETTINGS_FAILED = -1,
-    SETTINGS_CLOSED = -2,
-    SETTING_ENLARGED = 1 << 0,
-    SETTING_WINDOW = 1 << 1,
-    SETTING_RATE_SHIFT = 2,
-    SETTING_RATE_MASK = 3,
-    SETTING_OVERLAY_SHIFT = 4,
-    MUSIC_START_UP = 0x00,
-};
-
 static const char* const GameTitle = "Kelmaris";
 
 static const char* const SaveInitFailed =

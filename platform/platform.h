@@ -292,7 +292,6 @@ enum : DWORD {
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 
 #define LOWORD(v) ((unsigned short)((uintptr_t)(v) & 0xFFFF))
-#define HIWORD(v) ((unsigned short)(((uintptr_t)(v) >> 16) & 0xFFFF))
 
 HICON LoadIconA(HINSTANCE instance, const char* name);
 HCURSOR LoadCursorA(HINSTANCE instance, const char* name);

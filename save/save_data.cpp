@@ -2,6 +2,7 @@
 // no header, little-endian, guarded by a 24-bit checksum.
 #include "save/save_data.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -145,6 +146,30 @@ static void SyncWorkingDirectory(void)
     }
 }
 
+// The new file image, every byte on the disk before the file is closed.
+static int WriteFileImage(FILE* file)
+{
+    int written = (fwrite(FileImage, 1, SAVE_FILE_SIZE, file) == SAVE_FILE_SIZE);
+    written = written && fflush(file) == 0;
+    return written && fsync(fileno(file)) == 0;
+}
+
+// A folder the player may not write to (a save placed there by an
+// installer) has no room for the whole new copy, but the player's own save
+// in it can still be written over: the only way left not to lose progress.
+static int WriteSaveInPlace(void)
+{
+    FILE* file = fopen(SaveFileName, "wb");
+    if (file == NULL) {
+        return -1;
+    }
+    SaveChecksum = ComputeSaveChecksum();
+    EncodeFileImage();
+    int written = WriteFileImage(file);
+    int closed = (fclose(file) == 0);
+    return written && closed ? 0 : -1;
+}
+
 int WriteSaveData(void)
 {
     if (SaveFileIsReadOnly()) {
@@ -152,15 +177,16 @@ int WriteSaveData(void)
     }
     FILE* temp = fopen(SaveTempName, "wb");
     if (temp == NULL) {
+        if (errno == EACCES || errno == EPERM) {
+            return WriteSaveInPlace();
+        }
         return -1;
     }
     SaveChecksum = ComputeSaveChecksum();
     EncodeFileImage();
     KeepSaveFileMode(temp);
 
-    int written = (fwrite(FileImage, 1, SAVE_FILE_SIZE, temp) == SAVE_FILE_SIZE);
-    written = written && fflush(temp) == 0;
-    written = written && fsync(fileno(temp)) == 0;
+    int written = WriteFileImage(temp);
     int closed = (fclose(temp) == 0);
     if (!written || !closed || rename(SaveTempName, SaveFileName) != 0) {
         remove(SaveTempName);

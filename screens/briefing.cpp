@@ -2,14 +2,14 @@
 // of normal mode, endurance mode or cancel. It draws no background: the
 // black frame the map screen ended with lies under its texts.
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 #include "screens/story_texts.h"
 #include "screens/text_lines.h"
 
@@ -19,12 +19,7 @@ enum {
     LABEL_Y = 210,
     LABEL_PITCH = 72,
     STORY_FIRST_LINE = 2,
-    MUSIC_BRIEFING = 0x02,
-    SOUND_CURSOR = 0x01,
-    SOUND_ACCEPT = 0x02,
-    SOUND_REFUSE = 0x04,
 };
-
 
 // Endurance is offered only on a stage already cleared.
 static int EnduranceOpen(void)

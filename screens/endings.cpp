@@ -10,10 +10,6 @@
 #include "screens/text_lines.h"
 
 enum {
-    MUSIC_MAP = 0x01,
-    MUSIC_END_OF_WAR = 0x03,
-    MUSIC_TORTURE = 0x22,
-    SOUND_FLASH = 0x24,
     BOSS_TYPE = 23,       // 拷問冥帝
     HOLD_FRAMES = 150,
     DARKEN_FRAMES = 64,

@@ -2,25 +2,21 @@
 // its icon on the map, and the choice of the stage to fight.
 #include "data/assets.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 
 enum {
     LIST_LEFT = 220,
     LIST_TOP = 32,
     ROW_HEIGHT = 16,
     ICON_HALF = 8,
-    MUSIC_MAP = 0x01,
-    SOUND_CURSOR = 0x01,
-    SOUND_CHOSEN = 0x03,
 };
-
 
 // The selected stage's icon fades in over 16 frames and out over the next
 // 16; at c = 31 the alpha is -1, which the library clamps to invisible.
@@ -58,7 +54,8 @@ static void DrawMapFrame(int picture, int lastListed, int c)
 
 int RunMapScreen(int playMusic)
 {
-    for (int i = 0; i < Progress; i++) {
+    // Bounded by the table as well: Progress comes from a file.
+    for (int i = 0; i < Progress && i < STAGE_COUNT; i++) {
         StageTable[i].IconKind = 0;
     }
     // One stage more than those cleared, all of them once 12 are cleared.

@@ -4,14 +4,14 @@
 // (0, 192)-(320, 208) and (0, 224)-(320, 240) are never drawn: they keep the
 // black of the briefing's closing frame.
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 
 enum {
     CHOICE_PREVIOUS = 0,
@@ -22,9 +22,6 @@ enum {
     BAR_HEIGHT = 12,
     WEAPON_LINE_X = 126,
     FRAMES_PER_SECOND = 50,
-    SOUND_CURSOR = 0x01,
-    SOUND_TANK_CHANGED = 0x02,
-    SOUND_SORTIE = 0x03,
 };
 
 // The tanks offered for a progress; they agree with the tanks' UnlockStage.
@@ -65,7 +62,6 @@ static StatMaxima FindMaxima(void)
     }
     return maxima;
 }
-
 
 static void DrawBar(int y, int value, int maximum, unsigned int colour)
 {
@@ -176,13 +172,13 @@ int RunTankSelect(void)
                 if (n < 0) {
                     n = offered - 1;
                 }
-                PlaySoundByKey(SOUND_TANK_CHANGED);
+                PlaySoundByKey(SOUND_ACCEPT);
             } else if (k == CHOICE_NEXT) {
                 n += 1;
                 if (n >= offered) {
                     n = 0;
                 }
-                PlaySoundByKey(SOUND_TANK_CHANGED);
+                PlaySoundByKey(SOUND_ACCEPT);
             } else {
                 break;
             }
@@ -195,7 +191,7 @@ int RunTankSelect(void)
     }
 
     // The Enter stays queued; the battle empties the queue.
-    PlaySoundByKey(SOUND_SORTIE);
+    PlaySoundByKey(SOUND_CHOSEN);
     DrawBox(0, 0, 320, 240, GetColorValue(0, 0, 0), 1);
     EndFrame();
     return n;

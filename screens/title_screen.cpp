@@ -4,8 +4,8 @@
 #include "data/assets.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/platform.h"
-#include "screens/menu_input.h"
 #include "screens/menu_pulse.h"
 #include "screens/screens.h"
 
@@ -14,7 +14,6 @@ enum {
     CARD_FADE_IN_END = 16,     // frames 0..15 fade in; frame 16 is drawn opaque
     CARD_FADE_OUT_START = 164, // frames 164..179 fade out
     LOGO_INTRO_FRAMES = 32,
-    MUSIC_TITLE = 0x01,
 };
 
 struct TitleCard {
@@ -32,11 +31,6 @@ static const TitleCard TitleCards[2] = {
 };
 
 static const char* const CopyrightNotice = "(C) The Kelmaris Team. All rights reserved.";
-
-static int TakeChar(void)
-{
-    return GetCharInput(1) & 0xFF;
-}
 
 static int PictureBrightness(const TitleCard* card, int n)
 {
@@ -78,8 +72,9 @@ static void RunTitleCard(int picture, const TitleCard* card)
 }
 
 // The logo grows from nothing while it turns nearly once clockwise about
-// (160, 60), over the picture brightening to full. The turn is 6.28318, a
-// little short of 2 pi, as the logo has always turned.
+// (160, 60), over the picture brightening to full. The turn is 6.28318, 2 pi
+// to five places, and each angle is that times i over 32 in this order, so
+// that every frame of the turn is the same on every machine.
 static void RunLogoIntro(int picture)
 {
     for (int i = 0; i < LOGO_INTRO_FRAMES; i++) {
@@ -105,7 +100,7 @@ static void DrawCreditLines(int picture)
 void RunTitle(void)
 {
     int picture = LoadGraphFile(".\\dat\\GRtitle.dat");
-    PlayMusicByKey(MUSIC_TITLE, PLAY_LOOP);
+    PlayMusicByKey(MUSIC_MAP, PLAY_LOOP);
 
     ClearCharInput();
     RunTitleCard(picture, &TitleCards[0]);

@@ -5,6 +5,7 @@
 #define KELMARIS_PLATFORM_BACKEND_BACKEND_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kel::backend {
@@ -48,19 +49,22 @@ void SleepMs(unsigned int ms);
 // (sdl) or as virtual time passes (headless). False when there is no device;
 // the game then runs silent.
 using MixCallback = void (*)(int16_t* stereoFrames, int frameCount);
-bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot);
+bool OpenAudio(int sampleRate, MixCallback mix, std::string* error);
 void CloseAudio();
 // Held while the mixer's shared state is changed from the game's thread.
 void LockAudio();
 void UnlockAudio();
 
+// The folder of the lock that keeps a second copy of the game from running:
+// the user's runtime folder (sdl), so that a copy started from any folder
+// meets the first; the working folder (headless), so that tests running
+// side by side, each in a folder of its own, never meet. Nothing, with the
+// reason, when there is none.
+std::optional<std::string> InstanceLockFolder(std::string* error);
+
 // The seed of GetRandomUpTo's generator, taken when the library starts:
 // from the time in the sdl backend, fixed (and settable) in the headless one.
 uint32_t InitialRandomSeed();
-
-// True when a test has asked the named layer operation to fail (headless
-// only; the sdl backend never asks anything to fail).
-bool ShouldFail(const char* operation);
 
 }  // namespace kel::backend
 

@@ -1,13 +1,13 @@
 // Loading, deriving, making and freeing graphics.
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/backend/backend.h"
 #include "platform/graphics/graphic_table.h"
 #include "platform/graphics/picture_decoding.h"
 #include "platform/graphics/transparent_colour.h"
 #include "platform/library/event_log.h"
+#include "platform/library/forced_failures.h"
+#include "platform/library/game_files.h"
 #include "platform/library/shift_jis.h"
 #include "platform/platform.h"
 
@@ -16,53 +16,7 @@ namespace {
 
 // No picture file of the game comes near this; a larger file is not a
 // picture we would want to hold in memory.
-constexpr long kMaxPictureFileBytes = 64L * 1024 * 1024;
-
-bool IsLeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-// ".\dat\GRmap.dat" becomes "./dat/GRmap.dat". The second byte of a
-// Shift-JIS character may be 0x5C, which is not a separator there.
-std::string LocalPath(const char* path) {
-    std::string local;
-    for (size_t i = 0; path[i] != '\0'; ++i) {
-        unsigned char byte = static_cast<unsigned char>(path[i]);
-        if (IsLeadByte(byte) && path[i + 1] != '\0') {
-            local += path[i];
-            local += path[++i];
-        } else {
-            local += byte == '\\' ? '/' : path[i];
-        }
-    }
-    return local;
-}
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::string* why) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        *why = "cannot be opened";
-        return false;
-    }
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(file) : -1;
-    ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (!ok) {
-        *why = "cannot be read";
-    } else if (size == 0) {
-        *why = "empty";
-        ok = false;
-    } else if (size > kMaxPictureFileBytes) {
-        *why = "too large";
-        ok = false;
-    } else {
-        bytes->resize(static_cast<size_t>(size));
-        ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
-        if (!ok) *why = "cannot be read";
-    }
-    std::fclose(file);
-    return ok;
-}
+constexpr size_t kMaxPictureFileBytes = 64u << 20;
 
 int AddWholePicture(std::shared_ptr<Picture> picture) {
     SDL_Rect area{0, 0, picture->Width(), picture->Height()};
@@ -77,17 +31,20 @@ using namespace kel::graphics;
 
 int LoadGraphFile(const char* path) {
     if (!path) return -1;
-    const std::string local = LocalPath(path);
-    std::vector<uint8_t> bytes;
-    std::string why;
+    std::string error;
     UniqueSurface pixels;
-    if (ReadWholeFile(local, &bytes, &why)) pixels = DecodePicture(bytes.data(), bytes.size(), &why);
+    const auto bytes = library::ReadGameFile(path, kMaxPictureFileBytes, &error);
+    if (bytes && bytes->empty()) {
+        error = "empty";
+    } else if (bytes) {
+        pixels = DecodePicture(bytes->data(), bytes->size(), &error);
+    }
     int handle = -1;
     if (pixels) {
         handle = AddWholePicture(std::make_shared<Picture>(std::move(pixels), TransparentColour()));
     }
     if (handle == -1) {
-        eventlog::AppLog("LoadGraphFile failed: " + library::SjisToUtf8(path) + " (" + why + ")");
+        eventlog::AppLog("LoadGraphFile failed: " + library::SjisToUtf8(path) + " (" + error + ")");
     }
     return handle;
 }
@@ -102,7 +59,7 @@ int DeriveGraph(int x, int y, int width, int height, int src) {
 }
 
 int CreateBlankGraph(int width, int height) {
-    if (backend::ShouldFail("CreateBlankGraph")) return -1;
+    if (library::FailureForced("CreateBlankGraph")) return -1;
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return -1;
     UniqueSurface pixels = MakeSurface(width, height);
     if (!pixels) return -1;

@@ -36,7 +36,7 @@ bool LooksLikeJpeg(const uint8_t* bytes, size_t size) {
     return size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* why) {
+UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* error) {
     jpeg_decompress_struct jpeg{};
     ErrorManager errors{};
     jpeg.err = jpeg_std_error(&errors.base);
@@ -47,7 +47,7 @@ UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* why) {
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&jpeg);
         SDL_FreeSurface(surface);
-        *why = errors.text;
+        *error = errors.text;
         return nullptr;
     }
     jpeg_create_decompress(&jpeg);
@@ -56,7 +56,7 @@ UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* why) {
     if (jpeg.image_width > static_cast<JDIMENSION>(kMaxPictureSide) ||
         jpeg.image_height > static_cast<JDIMENSION>(kMaxPictureSide)) {
         jpeg_destroy_decompress(&jpeg);
-        *why = "picture too large";
+        *error = "picture too large";
         return nullptr;
     }
     // libjpeg-turbo writes B, G, R, X bytes: 0x00RRGGBB words, our format.
@@ -68,7 +68,7 @@ UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* why) {
                                              kPixelFormat);
     if (!surface) {
         jpeg_destroy_decompress(&jpeg);
-        *why = "out of memory";
+        *error = "out of memory";
         return nullptr;
     }
     while (jpeg.output_scanline < jpeg.output_height) {

@@ -17,12 +17,12 @@ constexpr int kMaxPictureSide = 4096;
 bool LooksLikePng(const uint8_t* bytes, size_t size);
 bool LooksLikeJpeg(const uint8_t* bytes, size_t size);
 
-// The picture in kPixelFormat, or null with the reason in *why.
-UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* why);
-UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* why);
+// The picture in kPixelFormat, or null with the reason in *error.
+UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* error);
+UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* error);
 
 // Whichever of the two the bytes hold.
-UniqueSurface DecodePicture(const uint8_t* bytes, size_t size, std::string* why);
+UniqueSurface DecodePicture(const uint8_t* bytes, size_t size, std::string* error);
 
 }  // namespace kel::graphics
 

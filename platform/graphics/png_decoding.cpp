@@ -60,16 +60,16 @@ bool LooksLikePng(const uint8_t* bytes, size_t size) {
     return size >= 8 && png_sig_cmp(bytes, 0, 8) == 0;
 }
 
-UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* why) {
+UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* error) {
     if (!ChunksFitInFile(bytes, size)) {
-        *why = "a PNG chunk runs past the end of the file";
+        *error = "a PNG chunk runs past the end of the file";
         return nullptr;
     }
-    ErrorText error{"damaged PNG"};
+    ErrorText libpngError{"damaged PNG"};
     MemoryReader reader{bytes, size, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, OnWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpngError, OnError, OnWarning);
     if (!png) {
-        *why = "out of memory";
+        *error = "out of memory";
         return nullptr;
     }
     png_infop info = png_create_info_struct(png);
@@ -80,7 +80,7 @@ UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* why) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         SDL_FreeSurface(surface);
         delete[] rows;
-        *why = error.text;
+        *error = libpngError.text;
         return nullptr;
     }
     if (!info) png_error(png, "out of memory");

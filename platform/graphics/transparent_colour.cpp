@@ -1,6 +1,6 @@
 #include "platform/graphics/transparent_colour.h"
 
-#include "platform/backend/backend.h"
+#include "platform/library/forced_failures.h"
 #include "platform/platform.h"
 
 namespace kel::graphics {
@@ -17,7 +17,7 @@ void ResetTransparentColour() { g_transparentColour = 0; }
 }  // namespace kel::graphics
 
 int SetTransparentColor(int r, int g, int b) {
-    if (kel::backend::ShouldFail("SetTransparentColor")) return -1;
+    if (kel::library::FailureForced("SetTransparentColor")) return -1;
     kel::graphics::g_transparentColour = GetColorValue(r, g, b);
     return 0;
 }

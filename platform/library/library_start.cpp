@@ -6,6 +6,7 @@
 #include "platform/backend/backend.h"
 #include "platform/graphics/screens.h"
 #include "platform/library/event_log.h"
+#include "platform/library/forced_failures.h"
 #include "platform/library/instance_lock.h"
 #include "platform/library/library_state.h"
 #include "platform/library/shift_jis.h"
@@ -26,15 +27,7 @@ struct Requests {
     bool standardSize = false;  // 320x240 asked for by SetScreenMode
 };
 
-struct Options {
-    int use3DDraw = 1;
-    int useHardwareScreen = 1;
-    int useVideoMemoryGraph = 1;
-    int flipVSync = 1;
-};
-
 Requests g_requests;
-Options g_options;
 // The caption as the game gave it (Shift-JIS) and as the window shows it;
 // fixed buffers, since the caption changes every second.
 char g_captionSjis[kCaptionLimit + 1];
@@ -46,8 +39,7 @@ bool g_started = false;
 void KeepCaption(const char* text) {
     size_t kept = 0;
     for (size_t i = 0; text[i] != '\0';) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        bool doubleByte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        const bool doubleByte = IsLeadByte(static_cast<unsigned char>(text[i]));
         size_t length = (doubleByte && text[i + 1] != '\0') ? 2 : 1;
         if (kept + length > kCaptionLimit) break;
         std::memcpy(g_captionSjis + kept, text + i, length);
@@ -66,7 +58,6 @@ bool Started() { return g_started; }
 void ResetLibraryState() {
     if (g_started) EndLibrary();
     g_requests = Requests{};
-    g_options = Options{};
     KeepCaption("");
 }
 
@@ -75,7 +66,7 @@ void ResetLibraryState() {
 using namespace kel;
 
 int ChangeWindowMode(int windowed) {
-    if (backend::ShouldFail("ChangeWindowMode")) return -1;
+    if (library::FailureForced("ChangeWindowMode")) return -1;
     // Switching a running display between window and full screen is not
     // something the game asks for.
     if (library::g_started) return -1;
@@ -84,7 +75,7 @@ int ChangeWindowMode(int windowed) {
 }
 
 int SetScreenMode(int width, int height, int /*colourBits*/, int /*refreshRate*/) {
-    if (backend::ShouldFail("SetScreenMode")) return -1;
+    if (library::FailureForced("SetScreenMode")) return -1;
     if (library::g_started) return -1;
     // Our surfaces are 32-bit whatever the depth asked for, and the refresh
     // rate is the display's; only the two screen sizes exist.
@@ -108,17 +99,26 @@ int SetMainWindowText(const char* text) {
 }
 
 int InitLibrary(void) {
-    if (backend::ShouldFail("InitLibrary")) return -1;
+    if (library::FailureForced("InitLibrary")) return -1;
     if (library::g_started) return 0;
 
-    // Two copies in one folder would write one save file; the second one
-    // leaves quietly, as the game has always done.
-    if (library::AcquireInstanceLock() == library::LockResult::kHeldByAnotherCopy) {
+    // One copy of the game per player: a second one, started from any
+    // folder, leaves quietly before it touches anything of its own. Where no
+    // lock can be had the game still runs, and says so.
+    std::string lockError;
+    library::LockResult lock = library::LockResult::kUnavailable;
+    if (const auto folder = backend::InstanceLockFolder(&lockError)) {
+        lock = library::AcquireInstanceLock(*folder, &lockError);
+    }
+    if (lock == library::LockResult::kHeldByAnotherCopy) {
         std::exit(0);
     }
 
     eventlog::StartAppLog();
     eventlog::AppLog("Kelmaris library start");
+    if (lock == library::LockResult::kUnavailable) {
+        eventlog::AppLog("No check for a second copy (" + lockError + "): this one runs without it");
+    }
 
     const bool windowed = library::g_requests.windowed;
     const int width = library::g_requests.standardSize ? 320 : library::kDefaultWidth;
@@ -156,24 +156,12 @@ int EndLibrary(void) {
     return 0;
 }
 
-// Our drawing is always software into memory and presenting never waits
-// for the vertical blank, so these options are only kept.
-int SetUse3DDrawFlag(int flag) {
-    library::g_options.use3DDraw = flag;
-    return 0;
-}
+// Our drawing is software into memory and presenting never waits for the
+// vertical blank, whatever these ask, so they change nothing.
+int SetUse3DDrawFlag(int /*flag*/) { return 0; }
 
-int SetUseHardwareScreenFlag(int flag) {
-    library::g_options.useHardwareScreen = flag;
-    return 0;
-}
+int SetUseHardwareScreenFlag(int /*flag*/) { return 0; }
 
-int SetUseVideoMemoryGraphFlag(int flag) {
-    library::g_options.useVideoMemoryGraph = flag;
-    return 0;
-}
+int SetUseVideoMemoryGraphFlag(int /*flag*/) { return 0; }
 
-int SetFlipVSyncFlag(int flag) {
-    library::g_options.flipVSync = flag;
-    return 0;
-}
+int SetFlipVSyncFlag(int /*flag*/) { return 0; }

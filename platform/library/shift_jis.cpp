@@ -20,6 +20,10 @@ bool ConverterValid() { return Converter() != reinterpret_cast<iconv_t>(-1); }
 
 }  // namespace
 
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 size_t SjisToUtf8Into(const char* sjis, size_t length, char* out, size_t capacity) {
     if (capacity == 0) return 0;
     size_t written = 0;

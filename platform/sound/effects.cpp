@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/library/event_log.h"
+#include "platform/library/game_files.h"
 #include "platform/platform.h"
 #include "platform/sound/mix_format_reader.h"
 #include "platform/sound/mixer.h"
-#include "platform/sound/sound_file.h"
 #include "platform/sound/sound_format.h"
 
 namespace {
@@ -33,7 +33,7 @@ kel::sound::Effect* FindEffect(int handle) {
 
 int LoadSoundFile(const char* path) {
     const std::string name = path ? path : "";
-    const auto bytes = kel::sound::ReadWholeFile(path, kMaxEffectFileBytes);
+    const auto bytes = kel::library::ReadGameFile(path, kMaxEffectFileBytes, nullptr);
     if (!bytes) {
         kel::eventlog::AppLog("Sound effect " + name + " cannot be read");
         return -1;

@@ -78,20 +78,20 @@ bool IsStandardMidiFile(std::span<const uint8_t> file) {
     return file.size() >= 4 && std::memcmp(file.data(), "MThd", 4) == 0;
 }
 
-std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat, std::string* whyNot) {
+std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat, std::string* error) {
     fluid_synth_t* synth = midi::Synth();
     if (!synth) {
-        *whyNot = "there is no MIDI synthesizer (no SoundFont)";
+        *error = "there is no MIDI synthesizer (no SoundFont)";
         return nullptr;
     }
     fluid_player_t* player = new_fluid_player(synth);
     if (!player) {
-        *whyNot = "the MIDI player could not be created";
+        *error = "the MIDI player could not be created";
         return nullptr;
     }
     auto music = std::make_unique<MidiMusic>(synth, player);  // owns the player from here
     if (fluid_player_add_mem(player, file.data(), file.size()) != FLUID_OK || !music->Start(repeat)) {
-        *whyNot = "the MIDI file is damaged";
+        *error = "the MIDI file is damaged";
         return nullptr;
     }
     return music;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/library/event_log.h"
+#include "platform/library/game_files.h"
 #include "platform/platform.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/music_sources.h"
-#include "platform/sound/sound_file.h"
 #include "platform/sound/sound_format.h"
 
 namespace {
@@ -88,18 +88,18 @@ int PlayMusicFile(const char* path, int playType) {
     const std::string name = path ? path : "";
     kel::eventlog::Record("music-start", name + "|" + std::to_string(playType));
 
-    auto bytes = kel::sound::ReadWholeFile(path, kMaxMusicFileBytes);
+    auto bytes = kel::library::ReadGameFile(path, kMaxMusicFileBytes, nullptr);
     if (!bytes) {
         kel::eventlog::AppLog("Music " + name + " cannot be read");
         return -1;
     }
     const bool repeat = playType == PLAY_LOOP;
-    std::string whyNot;
+    std::string error;
     std::unique_ptr<Music> music = kel::sound::IsStandardMidiFile(*bytes)
-                                       ? kel::sound::OpenMidiMusic(*bytes, repeat, &whyNot)
-                                       : kel::sound::OpenStreamedMusic(std::move(*bytes), repeat, &whyNot);
+                                       ? kel::sound::OpenMidiMusic(*bytes, repeat, &error)
+                                       : kel::sound::OpenStreamedMusic(std::move(*bytes), repeat, &error);
     if (!music) {
-        kel::eventlog::AppLog("Music " + name + " cannot be played: " + whyNot);
+        kel::eventlog::AppLog("Music " + name + " cannot be played: " + error);
         return -1;
     }
     const Music* playing = music.get();

@@ -13,11 +13,11 @@ namespace kel::sound {
 void Init() {
     if (DeviceOpen()) return;
     midi::Start();
-    std::string whyNot;
-    if (backend::OpenAudio(kSampleRate, &MixAudio, &whyNot)) {
+    std::string error;
+    if (backend::OpenAudio(kSampleRate, &MixAudio, &error)) {
         SetDeviceOpen(true);
     } else {
-        eventlog::AppLog("The game runs silent: " + (whyNot.empty() ? std::string("no audio device") : whyNot));
+        eventlog::AppLog("The game runs silent: " + (error.empty() ? std::string("no audio device") : error));
     }
 }
 

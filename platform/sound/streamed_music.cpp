@@ -45,10 +45,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Music> OpenStreamedMusic(std::vector<uint8_t> file, bool repeat, std::string* whyNot) {
+std::unique_ptr<Music> OpenStreamedMusic(std::vector<uint8_t> file, bool repeat, std::string* error) {
     auto music = std::make_unique<StreamedMusic>(std::move(file), repeat);
     if (!music->Open()) {
-        *whyNot = "neither a MIDI, Ogg Vorbis nor WAVE file, or damaged";
+        *error = "neither a MIDI, Ogg Vorbis nor WAVE file, or damaged";
         return nullptr;
     }
     return music;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/library/event_log.h"
+#include "platform/library/shift_jis.h"
 #include "platform/platform.h"
 #include "platform/text/fonts.h"
 #include "platform/text/mplus_fonts.h"
@@ -128,7 +129,7 @@ int DrawFormatString(int x, int y, unsigned int colour, const char* format, ...)
         size_t end = 0;
         while (text[end] != '\0') {
             Character character = NextCharacter(text + end);
-            if (character.bytes == 1 && IsLeadByte(static_cast<unsigned char>(text[end]))) {
+            if (character.bytes == 1 && kel::library::IsLeadByte(static_cast<unsigned char>(text[end]))) {
                 text[end] = '\0';
                 break;
             }

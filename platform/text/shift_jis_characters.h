@@ -6,8 +6,6 @@
 
 namespace kel::text {
 
-bool IsLeadByte(unsigned char byte);
-
 struct Character {
     // A full-width character: its JIS X 0208 code, row and cell 0x21..0x7E
     // each (0x2121..0x7E7E), or 0 when the two bytes name none.

@@ -52,8 +52,8 @@ HCURSOR LoadCursorA(HINSTANCE, const char* name) {
 }
 
 DWORD GetSysColor(int index) {
-    // The button face of the Windows versions of the game's time, which also
-    // sits well beside the GTK theme's widgets. No other colour is asked for.
+    // A light grey face behind the buttons, which sits well beside the GTK
+    // theme's widgets. No other colour is asked for.
     if (index == COLOR_BTNFACE) return 0x00F0F0F0UL;
     return 0;
 }

@@ -9,10 +9,10 @@
 #include "battle/battle_steps.h"
 #include "battle/geometry.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "save/save_data.h"
-#include "screens/selection.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace battle_test {

@@ -10,11 +10,11 @@
 #include "battle/battle_steps.h"
 #include "data/assets.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/input/input_feed.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
 
 namespace battle_test {
 

@@ -11,12 +11,13 @@
 #include "battle/battle_result.h"
 #include "battle/battle_steps.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/graphics/screens.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/selection.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace battle_test {

@@ -3,6 +3,7 @@
 #include "battle/battle_steps.h"
 #include "data/game_data.h"
 #include "frame/frame.h"
+#include "frame/typed_chars.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "tests/battle/battle_fixture.h"

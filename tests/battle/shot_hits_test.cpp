@@ -4,6 +4,7 @@
 #include "battle/battle_steps.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/sound_by_key.h"
 #include "tests/battle/battle_fixture.h"
 
 namespace battle_test {

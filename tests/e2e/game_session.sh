@@ -1,12 +1,17 @@
-# What both end-to-end runs share, sourced after $dat is set: a fresh
-# working folder that links the built data files (removed, and the game
-# stopped, on exit), finding the game window by its caption, and failing
-# with the game's own output and log.
+# What the end-to-end runs share, sourced after $dat is set: a fresh
+# working folder that links the built data files and a runtime folder of
+# its own (removed, and the game stopped, on exit), finding the game window
+# by its caption, waiting for a copy to end, and failing with the game's own
+# output and log.
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 ln -s "$dat" dat
+# A runtime folder of its own: the one copy of the game a user may run is
+# counted there, and the tests run side by side.
+mkdir -m 700 runtime
+export XDG_RUNTIME_DIR=$work/runtime
 
 # The game window by its caption; xdotool's name search does not see the
 # caption SDL sets, so the windows of the game's class are asked one by one.
@@ -32,6 +37,18 @@ choose_standard_window() {
     [ -n "$settings" ] || fail "the settings window did not appear"
     sleep 1
     xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+}
+
+# Waits up to the given tenths of a second for the process to end; its exit
+# code in $ended_with, or fails with the message.
+wait_for_end() {
+    for _ in $(seq 1 "$2"); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "$3"
+    wait "$1"
+    ended_with=$?
 }
 
 # Waits for the title: the caption gains its figures with the title's first

@@ -65,14 +65,8 @@ on_map || fail "the map went away"
 xdotool keydown Escape
 sleep 0.2
 xdotool keyup Escape
-for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Esc did not end the game"
-wait "$pid"
-code=$?
+wait_for_end "$pid" 50 "Esc did not end the game"
 pid=
-[ "$code" -eq 0 ] || fail "exit code $code"
+[ "$ended_with" -eq 0 ] || fail "exit code $ended_with"
 cmp -s SaveData.dat SaveData.before || fail "the save file was changed"
 echo "PASS: title after ${waited}s of start-up music, map reached after $presses Enter, Esc gave 0, save kept"

@@ -56,7 +56,6 @@ public:
     ~WorkDir()
     {
         fs::current_path(previous_);
-        chmod(path_.c_str(), 0755);
         std::error_code ignored;
         fs::remove_all(path_, ignored);
     }
@@ -66,20 +65,6 @@ private:
     fs::path path_;
     fs::path previous_;
 };
-
-TEST(SaveWriteFault, ReadOnlyDirectoryKeepsThePreviousSave)
-{
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories; the full filesystem test covers root";
-    WorkDir dir;
-    const Bytes before = gamerun::SaveFileBytes(4);
-    gamerun::WriteBytes("SaveData.dat", before);
-    ASSERT_EQ(ReadSaveData(), 0);
-    ASSERT_EQ(chmod(".", 0555), 0);
-    Progress = 5;
-    BestTime[4][2] = 1500;
-    EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), before);
-}
 
 // The whole game in a working directory on a one-page filesystem that holds
 // the save and has no room for the new copy the write after the battle

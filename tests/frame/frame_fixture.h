@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/frame.h"
+#include "frame/frame_state.h"
 #include "frame/perf_stats.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"

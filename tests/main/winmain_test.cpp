@@ -13,6 +13,7 @@
 
 #include "battle/battle_state.h"
 #include "frame/frame.h"
+#include "frame/frame_state.h"
 #include "platform/platform.h"
 #include "tests/main/campaign_bot.h"
 #include "tests/screens/game_run.h"

@@ -8,6 +8,7 @@
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/library/event_log.h"
+#include "platform/library/forced_failures.h"
 #include "platform/platform.h"
 
 namespace {
@@ -193,11 +194,11 @@ TEST_F(HeadlessScript, LocalTimeRunsOnVirtualTimeFromAFixedDate) {
 TEST_F(HeadlessScript, FailuresAndSeedAreForgottenByReset) {
     headless::FailOperation("SetScreenMode");
     headless::SetRandomSeed(77);
-    EXPECT_TRUE(kel::backend::ShouldFail("SetScreenMode"));
-    EXPECT_FALSE(kel::backend::ShouldFail("InitLibrary"));
+    EXPECT_TRUE(kel::library::FailureForced("SetScreenMode"));
+    EXPECT_FALSE(kel::library::FailureForced("InitLibrary"));
     EXPECT_EQ(kel::backend::InitialRandomSeed(), 77u);
     headless::Reset();
-    EXPECT_FALSE(kel::backend::ShouldFail("SetScreenMode"));
+    EXPECT_FALSE(kel::library::FailureForced("SetScreenMode"));
     EXPECT_EQ(kel::backend::InitialRandomSeed(), 1u);
 }
 

@@ -180,7 +180,9 @@ TEST_F(Library, ASecondCopyInTheSameFolderEndsWithExitCodeZero) {
     EXPECT_EQ(headless::RunChild(secondCopy).exitCode, 7);
 }
 
-TEST_F(Library, ACopyInAnotherFolderRunsAlongside) {
+// The headless backend keeps the lock in the working folder, so tests that
+// run side by side, each in a folder of its own, never stop one another.
+TEST_F(Library, HeadlessCopiesInFoldersOfTheirOwnNeverMeet) {
     FirstCopy first;
     ASSERT_TRUE(first.Started());
     TempWorkingDir elsewhere;

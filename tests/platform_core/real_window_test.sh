@@ -10,6 +10,10 @@ mode=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# A runtime folder of its own: the one copy of the game a user may run is
+# counted there, and the tests run side by side.
+mkdir -m 700 runtime
+export XDG_RUNTIME_DIR=$work/runtime
 out=$work/probe.out
 
 # Full screen is the window manager's to give: start one, as every desktop

@@ -10,8 +10,8 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "platform/backend/headless/headless.h"
-#include "screens/selection.h"
 
 namespace playthrough {
 namespace {

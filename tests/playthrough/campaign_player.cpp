@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/battle_state.h"
+#include "data/selection.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "screens/selection.h"
 #include "tests/playthrough/battle_bot.h"
 
 namespace playthrough {

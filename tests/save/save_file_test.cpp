@@ -1,6 +1,8 @@
-// "SaveData.dat": the byte layout, the checksum, the resets, read-only files
-// and writes that fail without costing the old save.
+// "SaveData.dat": the byte layout, the checksum, the resets, read-only files,
+// writes that fail without costing the old save, and saves in folders the
+// player cannot write to.
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <stdlib.h>
 #include <sys/mount.h>
@@ -294,9 +296,8 @@ TEST_F(SaveFile, WritesKeepTheFileMode)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
-// A write that fails on the way leaves the old save byte for byte and no
-// stray temporary file.
-class FailedWrite : public SaveFile {
+// A save on disk, read, and a battle's new records in memory to write over it.
+class OldSaveAndNewRecords : public SaveFile {
 protected:
     void SetUp() override
     {
@@ -311,6 +312,10 @@ protected:
     }
     Bytes old_save_;
 };
+
+// A write that fails on the way leaves the old save byte for byte and no
+// stray temporary file.
+class FailedWrite : public OldSaveAndNewRecords {};
 
 TEST_F(FailedWrite, FullDiskLeavesTheOldSave)
 {
@@ -363,6 +368,123 @@ TEST_F(FailedWrite, FullFilesystemLeavesTheOldSave)
         GTEST_SKIP() << "no private tmpfs mount here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A save in a folder the player cannot write to (one an installer placed):
+// the player's own save is still written, in place where no new copy can be
+// made, and whole by a replace wherever the folder allows it. The calls run
+// in a child as the player; root, which writes anywhere, runs them as
+// "nobody".
+class PlayerFolder : public OldSaveAndNewRecords {
+protected:
+    void SetUp() override
+    {
+        OldSaveAndNewRecords::SetUp();
+        new_save_ = ZeroSave();
+        new_save_[0] = 4;
+        new_save_[4 + 5 * 14] = 77;
+        Seal(new_save_);
+    }
+    void TearDown() override
+    {
+        chmod(".", 0700);
+        OldSaveAndNewRecords::TearDown();
+    }
+
+    static bool Root() { return geteuid() == 0; }
+    static uid_t Player() { return Root() ? 65534 : geteuid(); }
+    static gid_t PlayerGroup() { return Root() ? 65534 : getegid(); }
+
+    // The folder and whatever save it holds become the player's; the folder
+    // writable or not.
+    void HandOver(bool folderWritable)
+    {
+        ASSERT_EQ(chown(".", Player(), PlayerGroup()), 0);
+        if (fs::exists("SaveData.dat")) {
+            ASSERT_EQ(chown("SaveData.dat", Player(), PlayerGroup()), 0);
+        }
+        ASSERT_EQ(chmod(".", folderWritable ? 0755 : 0555), 0);
+    }
+
+    // The call's result as the player, -1 as 255; 77 where no other user
+    // can be taken here.
+    static int AsPlayer(int (*call)(void))
+    {
+        pid_t child = fork();
+        if (child == 0) {
+            if (Root() && (setgroups(0, nullptr) != 0 || setresgid(PlayerGroup(), PlayerGroup(), PlayerGroup()) != 0 ||
+                           setresuid(Player(), Player(), Player()) != 0)) {
+                _exit(77);
+            }
+            _exit(call() & 0xFF);
+        }
+        int status = 0;
+        if (child == -1 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -2;
+        return WEXITSTATUS(status);
+    }
+
+    static ino_t InodeOfSave()
+    {
+        struct stat info {};
+        return stat("SaveData.dat", &info) == 0 ? info.st_ino : 0;
+    }
+
+    Bytes new_save_;
+};
+
+TEST_F(PlayerFolder, WritesWhateverTheFolderAllowsAndNeverAReadOnlySave)
+{
+    struct Case {
+        const char* name;
+        bool folderWritable;
+        bool saveExists;
+        bool saveReadOnly;
+        int result;
+        bool written;        // new_save_ in the file, else as it was
+        bool sameFile;       // written into the old file itself
+    };
+    const Case cases[] = {
+        {"unwritable folder: in place", false, true, false, 0, true, true},
+        {"writable folder: replaced whole", true, true, false, 0, true, false},
+        {"unwritable folder, read-only save: kept", false, true, true, 255, false, true},
+        {"writable folder, read-only save: kept", true, true, true, 255, false, true},
+        {"unwritable folder, no save: none made", false, false, false, 255, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chmod(".", 0700);
+        remove("SaveData.dat");
+        if (c.saveExists) {
+            WriteFile("SaveData.dat", old_save_);
+            chmod("SaveData.dat", c.saveReadOnly ? 0444 : 0644);
+        }
+        HandOver(c.folderWritable);
+        const ino_t before = InodeOfSave();
+
+        const int result = AsPlayer(WriteSaveData);
+        if (result == 77) GTEST_SKIP() << "no other user can be taken here";
+        EXPECT_EQ(result, c.result);
+        if (c.saveExists) {
+            EXPECT_EQ(ReadFile("SaveData.dat"), c.written ? new_save_ : old_save_);
+            EXPECT_EQ(InodeOfSave() == before, c.sameFile);
+        } else {
+            EXPECT_FALSE(fs::exists("SaveData.dat"));
+        }
+        EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
+    }
+}
+
+TEST_F(PlayerFolder, ADamagedSaveInAnUnwritableFolderIsResetSilently)
+{
+    Bytes damaged = old_save_;
+    damaged[100] ^= 0x10;
+    WriteFile("SaveData.dat", damaged);
+    HandOver(false);
+
+    const int result = AsPlayer(ReadSaveData);
+    if (result == 77) GTEST_SKIP() << "no other user can be taken here";
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/selection.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 #include "tests/screens/game_run.h"
 
 namespace {

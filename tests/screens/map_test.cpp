@@ -9,9 +9,9 @@
 
 #include "data/assets.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 #include "tests/screens/game_run.h"
 
 namespace {
@@ -20,6 +20,23 @@ using gamerun::GameDir;
 using Typed = std::vector<std::pair<int, int>>;  // (frame, character)
 
 enum { CHAR_RIGHT = 0x1C, CHAR_UP = 0x1E, CHAR_DOWN = 0x1F, CHAR_ENTER = 13 };
+
+// Every constant table but the stages, byte for byte.
+std::vector<char> OtherTablesBytes()
+{
+    std::vector<char> bytes;
+    auto keep = [&bytes](const auto& table) {
+        const char* at = reinterpret_cast<const char*>(&table);
+        bytes.insert(bytes.end(), at, at + sizeof table);
+    };
+    keep(TankTable);
+    keep(PlayerWeaponTable);
+    keep(EnemyWeaponTable);
+    keep(EnemyTable);
+    keep(MusicTable);
+    keep(SoundTable);
+    return bytes;
+}
 
 class MapScreen : public ::testing::Test {
 protected:
@@ -112,6 +129,32 @@ TEST_F(MapScreen, ClearedStagesShowIconKindZero)
         SCOPED_TRACE(progress);
         headless::ChildResult result = Run(progress, 0, {});
         EXPECT_EQ(gamerun::ProbesOf(result, "kinds "), std::vector<std::string>{kinds});
+    }
+}
+
+TEST_F(MapScreen, AProgressPastTheLastStageMarksOnlyTheStageTable)
+{
+    // Reading the save holds Progress to 13; should any other way ever let
+    // it pass that, the map still writes inside its 13 stages and leaves
+    // every other table as it was.
+    for (int progress : {14, 255}) {
+        SCOPED_TRACE(progress);
+        headless::Reset();
+        Progress = progress;
+        SelectedStage = 0;
+        headless::TypeChar(1, CHAR_ENTER);
+        headless::ChildResult result = gamerun::RunOnStartedGame([] {
+            const std::vector<char> before = OtherTablesBytes();
+            RunMapScreen(1);
+            std::string kinds;
+            for (int i = 0; i < STAGE_COUNT; i++) kinds += std::to_string(StageTable[i].IconKind);
+            gamerun::Probe("kinds " + kinds);
+            gamerun::Probe(std::string("other tables ") + (OtherTablesBytes() == before ? "kept" : "changed"));
+            return 0;
+        });
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(gamerun::ProbesOf(result, "kinds "), std::vector<std::string>{"0000000000000"});
+        EXPECT_EQ(gamerun::ProbesOf(result, "other tables "), std::vector<std::string>{"kept"});
     }
 }
 

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/selection.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
 #include "tests/screens/game_run.h"
 
 namespace {

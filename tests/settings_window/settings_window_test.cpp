@@ -9,7 +9,7 @@
 
 #include "main/settings_window.h"
 #include "platform/backend/headless/headless.h"
-#include "platform/winui/scripted/scripted_window.h"
+#include "platform/backend/headless/winui/scripted_window.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/backend/headless/headless.h"
+#include "platform/backend/headless/winui/scripted_window.h"
 #include "platform/platform.h"
-#include "platform/winui/scripted/scripted_window.h"
 
 namespace {
 

@@ -66,10 +66,10 @@ const std::vector<int16_t>& CapturedAudio() { return A().captured; }
 
 namespace kel::backend {
 
-bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot) {
+bool OpenAudio(int sampleRate, MixCallback mix, std::string* error) {
     auto& a = headless::A();
     if (!a.devicePresent || !mix || sampleRate <= 0) {
-        if (whyNot) *whyNot = "no audio device";
+        if (error) *error = "no audio device";
         return false;
     }
     a.mix = mix;

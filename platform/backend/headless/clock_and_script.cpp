@@ -8,9 +8,10 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/headless/headless.h"
-#include "platform/winui/scripted/scripted_window.h"
 #include "platform/backend/headless/headless_internal.h"
+#include "platform/backend/headless/winui/scripted_window.h"
 #include "platform/input/input_feed.h"
+#include "platform/library/forced_failures.h"
 #include "platform/library/library_state.h"
 
 namespace headless {
@@ -125,6 +126,18 @@ void InactiveAt(int frame, int durationMs) {
 void SetFrameHook(std::function<void(int frame)> hook) { S().frameHook = std::move(hook); }
 
 void FailOperation(const std::string& name) { S().failing.insert(name); }
+
+namespace {
+
+bool Failing(const char* operation) { return operation && S().failing.count(operation) > 0; }
+
+// Installed before main, so a failure asked for before any Reset counts.
+[[maybe_unused]] const bool g_probeInstalled = [] {
+    kel::library::SetFailureProbe(&Failing);
+    return true;
+}();
+
+}  // namespace
 void SetRandomSeed(uint32_t seed) { S().seed = seed; }
 
 }  // namespace headless
@@ -176,9 +189,5 @@ LocalTime ReadLocalTime() {
 }
 
 uint32_t InitialRandomSeed() { return S().seed; }
-
-bool ShouldFail(const char* operation) {
-    return operation && S().failing.count(operation) > 0;
-}
 
 }  // namespace kel::backend

@@ -52,7 +52,7 @@ void ScriptSettingsFailure(int which);
 // Makes the named layer operation report failure, for start-up failure
 // tests: "ChangeWindowMode", "SetScreenMode", "InitLibrary",
 // "SetTransparentColor", "CreateBlankGraph". Cleared by Reset. The layer
-// asks through kel::backend::ShouldFail.
+// asks through kel::library::FailureForced.
 void FailOperation(const std::string& name);
 
 // The seed GetRandomUpTo starts from at the next InitLibrary (default 1).

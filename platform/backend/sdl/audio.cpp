@@ -42,11 +42,11 @@ void QuietenAlsa() {
 
 }  // namespace
 
-bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot) {
+bool OpenAudio(int sampleRate, MixCallback mix, std::string* error) {
     if (g_device != 0) CloseAudio();
     QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (whyNot) *whyNot = std::string("audio: ") + SDL_GetError();
+        if (error) *error = std::string("audio: ") + SDL_GetError();
         return false;
     }
     SDL_AudioSpec want{};
@@ -60,7 +60,7 @@ bool OpenAudio(int sampleRate, MixCallback mix, std::string* whyNot) {
     // No changes allowed: SDL converts to what the device really takes.
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (g_device == 0) {
-        if (whyNot) *whyNot = std::string("audio device: ") + SDL_GetError();
+        if (error) *error = std::string("audio device: ") + SDL_GetError();
         g_mix = nullptr;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -43,6 +43,4 @@ uint32_t InitialRandomSeed() {
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-bool ShouldFail(const char* /*operation*/) { return false; }
-
 }  // namespace kel::backend

@@ -6,24 +6,15 @@
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl_display.h"
+#include "platform/library/sdl_owners.h"
 
 namespace kel::sdl {
 namespace {
 
-struct WindowDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-};
-struct RendererDeleter {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
-struct TextureDeleter {
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
 struct Display {
-    std::unique_ptr<SDL_Window, WindowDeleter> window;
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer;
-    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    library::UniqueWindow window;
+    library::UniqueRenderer renderer;
+    library::UniqueTexture texture;
     int textureWidth = 0;
     int textureHeight = 0;
     bool videoStarted = false;

@@ -1,4 +1,5 @@
-// The process entry: the game begins at WinMain, as it always has.
+// The process entry: main hands the game's WinMain an instance handle and
+// the command-line tail, and its result is the exit code.
 #include <string>
 
 #include "platform/platform.h"

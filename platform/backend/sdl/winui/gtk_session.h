@@ -1,7 +1,7 @@
 // GTK for the settings window and the message boxes: started on first use,
 // and only when there is a display to show them on.
-#ifndef KELMARIS_PLATFORM_WINUI_GTK_GTK_SESSION_H
-#define KELMARIS_PLATFORM_WINUI_GTK_GTK_SESSION_H
+#ifndef KELMARIS_PLATFORM_BACKEND_SDL_WINUI_GTK_SESSION_H
+#define KELMARIS_PLATFORM_BACKEND_SDL_WINUI_GTK_SESSION_H
 
 #include <string>
 

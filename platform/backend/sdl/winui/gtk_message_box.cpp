@@ -2,7 +2,7 @@
 // text goes to standard error.
 #include <gtk/gtk.h>
 
-#include "platform/winui/gtk/gtk_session.h"
+#include "platform/backend/sdl/winui/gtk_session.h"
 #include "platform/winui/winui_state.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // What the scripted settings window looked like when the game showed it,
 // for tests that check the layout the player would see.
-#ifndef KELMARIS_PLATFORM_WINUI_SCRIPTED_SCRIPTED_WINDOW_H
-#define KELMARIS_PLATFORM_WINUI_SCRIPTED_SCRIPTED_WINDOW_H
+#ifndef KELMARIS_PLATFORM_BACKEND_HEADLESS_WINUI_SCRIPTED_WINDOW_H
+#define KELMARIS_PLATFORM_BACKEND_HEADLESS_WINUI_SCRIPTED_WINDOW_H
 
 #include <string>
 #include <vector>

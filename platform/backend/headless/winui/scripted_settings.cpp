@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/backend/headless/headless.h"
+#include "platform/backend/headless/winui/scripted_window.h"
 #include "platform/library/shift_jis.h"
-#include "platform/winui/scripted/scripted_window.h"
 #include "platform/winui/winui_state.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/winui/gtk/gtk_session.h"
+#include "platform/backend/sdl/winui/gtk_session.h"
 
 #include <gtk/gtk.h>
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "platform/backend/sdl/winui/gtk_session.h"
 #include "platform/library/shift_jis.h"
-#include "platform/winui/gtk/gtk_session.h"
 #include "platform/winui/winui_state.h"
 
 namespace {
@@ -115,6 +115,15 @@ GtkWidget* MakeControl(WinObject* control) {
     }
 }
 
+// The window is worked with the mouse alone: no control, nor any part of
+// one (the drop-down list's button), takes the keyboard focus, so a stray
+// Return or Space at launch presses nothing and Tab moves nowhere.
+void TakeNoKeyboardFocus(GtkWidget* widget, gpointer = nullptr) {
+    gtk_widget_set_can_focus(widget, FALSE);
+    gtk_widget_set_focus_on_click(widget, FALSE);
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TakeNoKeyboardFocus, nullptr);
+}
+
 void ForgetTree(const WinObject* object) {
     for (const WinObject* child : object->children) ForgetTree(child);
     if (Widgets* widgets = Find(object)) {
@@ -165,6 +174,7 @@ void CreateControl(WinObject* control) {
     if (parent == nullptr || parent->fixed == nullptr) return;
     GtkWidget* widget = MakeControl(control);
     if (widget == nullptr) return;
+    TakeNoKeyboardFocus(widget);
     // A drop-down list's height counts its dropped-down part; the closed
     // list takes the height GTK gives it.
     const bool comboBox = kel::winui::KindOf(*control) == ControlKind::ComboBox;

@@ -1,6 +1,6 @@
 // The stage and mode chosen on the way to a battle.
-#ifndef KELMARIS_SCREENS_SELECTION_H
-#define KELMARIS_SCREENS_SELECTION_H
+#ifndef KELMARIS_DATA_SELECTION_H
+#define KELMARIS_DATA_SELECTION_H
 
 // BattleMode.
 enum {

@@ -28,6 +28,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
 #include "frame/frame.h"
+#include "frame/frame_state.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/graphics/graphic_table.h"
 #include "platform/library/event_log.h"

@@ -25,7 +25,7 @@
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "screens/selection.h"
+#include "data/selection.h"
 
 #include "bench/crowded_battle.h"
 #include "bench/game_start.h"

@@ -16,7 +16,7 @@
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
-#include "screens/selection.h"
+#include "data/selection.h"
 
 inline void PlayLoudestBattle(int stage, int tank, int frames)
 {

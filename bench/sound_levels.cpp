@@ -36,7 +36,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/sound/mixer.h"
-#include "screens/selection.h"
+#include "data/selection.h"
 
 namespace {
 

@@ -24,7 +24,7 @@ enum {
 };
 
 // Before InitLibrary these only record the request.
-int ChangeWindowMode(int windowed);                       // 1: window mode
+int ChangeWindowMode(int windowed);                       // windowed 1: a window
 int SetScreenMode(int width, int height, int colourBits, int refreshRate);
 int SetMainWindowText(const char* text);                  // caption, Shift-JIS
 

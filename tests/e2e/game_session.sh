@@ -26,13 +26,15 @@ fail() {
     exit 1
 }
 
-# The settings window's button 3, standard window mode, at (0, 96), 400x32.
-choose_standard_window() {
+# The settings window's mode button n (1 to 4) lies at (0, 32n), 400x32.
+choose_screen_mode() {
     settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
     [ -n "$settings" ] || fail "the settings window did not appear"
     sleep 1
-    xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+    xdotool mousemove --window "$settings" 200 $((32 * $1 + 16)) click 1 || fail "clicking mode button $1"
 }
+
+choose_standard_window() { choose_screen_mode 3; }
 
 # Waits for the title: the caption gains its figures with the title's first
 # frame, after the start-up music. Sets game_window.

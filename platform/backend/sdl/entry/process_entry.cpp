@@ -1,4 +1,4 @@
-// The process entry: the game begins at WinMain, as it always has.
+// The process entry: the game begins at WinMain.
 #include <string>
 
 #include "platform/platform.h"

@@ -1,0 +1,70 @@
+#!/bin/sh
+# One screen mode of the real game in an X server of its own, with or
+# without a window manager: the settings window's mode button clicked, the
+# title reached; then the window has the mode's size (the whole display in
+# full screen), the picture is scaled by the largest whole number that
+# fits, centred on black, and reaches its corners; pictures keep coming; no
+# OpenGL library is in the process; Esc ends it with exit code 0.
+# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4> none|openbox
+set -u
+game=$1
+dat=$2
+watch=$3
+button=$4
+desktop=$5
+
+. "$(dirname "$0")/game_session.sh"
+
+case $button in
+1 | 2) size=full ;;
+3) size=320x240 ;;
+4) size=640x480 ;;
+*) fail "no mode button $button" ;;
+esac
+
+wm=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
+if [ "$desktop" = openbox ]; then
+    HOME=$work openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+fi
+
+"$game" >stdout 2>stderr &
+pid=$!
+choose_screen_mode "$button"
+wait_for_title
+
+# The title's picture fades in under its first card: its corners are lit
+# from the first few frames on. Looked at until they are.
+shown=no
+for _ in $(seq 60); do
+    if geometry=$("$watch" geometry "$game_window" "$size"); then shown=yes; break; fi
+    sleep 0.5
+done
+[ "$shown" = yes ] || fail "$geometry"
+echo "$geometry"
+came=$("$watch" presents "$game_window" 60 25)
+[ "$came" -ge 25 ] || fail "only $came pictures presented in a minute"
+
+grep -q '^Presenting through' AppLog.txt || fail "AppLog.txt does not say how the picture is presented"
+gl=$(grep -oE 'lib(GL|GLX|EGL|LLVM)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')
+[ -z "$gl" ] || fail "OpenGL libraries in the process: $gl"
+
+timeout 10 xdotool windowfocus --sync "$game_window" || fail "cannot focus the game window"
+xdotool keydown Escape
+sleep 0.2
+xdotool keyup Escape
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "Esc did not end the game"
+wait "$pid"
+code=$?
+pid=
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "PASS: mode $button, $desktop: $geometry"

@@ -3,7 +3,8 @@
 # without a window manager: the settings window's mode button clicked, the
 # title reached; then the window has the mode's size (the whole display in
 # full screen), the picture is scaled by the largest whole number that
-# fits, centred on black, and reaches its corners; pictures keep coming; no
+# fits, centred on black, and reaches its corners, also after the window is
+# resized from outside (without a window manager); pictures keep coming; no
 # OpenGL library is in the process; Esc ends it with exit code 0.
 # usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4> none|openbox
 set -u
@@ -47,6 +48,21 @@ for _ in $(seq 60); do
 done
 [ "$shown" = yes ] || fail "$geometry"
 echo "$geometry"
+
+# Resized from outside, as a window manager may do: the picture follows
+# the size the window now has (700x500 holds it twice over).
+if [ "$desktop" = none ]; then
+    # Moved to the corner first, so that all of it stays on the screen.
+    xdotool windowmove "$game_window" 0 0 || fail "cannot move the window"
+    xdotool windowsize "$game_window" 700 500 || fail "cannot resize the window"
+    shown=no
+    for _ in $(seq 60); do
+        if geometry=$("$watch" geometry "$game_window" 700x500); then shown=yes; break; fi
+        sleep 0.5
+    done
+    [ "$shown" = yes ] || fail "after the resize: $geometry"
+    echo "resized: $geometry"
+fi
 came=$("$watch" presents "$game_window" 60 25)
 [ "$came" -ge 25 ] || fail "only $came pictures presented in a minute"
 

@@ -70,24 +70,37 @@ void PictureScaler::Scale(const uint32_t* source, int sourceWidth, int sourceHei
         return;
     }
 
+    const int step = PixelsPerGamePixel(sourceWidth, sourceHeight);
+    const int gameWidth = sourceWidth / step;
+    const int gameHeight = sourceHeight / step;
+
+    // A whole scale k: each game pixel written k times into one row, the
+    // row copied k - 1 times below it.
+    const int scale = placement.width / gameWidth;
+    if (placement.width == gameWidth * scale && placement.height == gameHeight * scale) {
+        for (int gameRow = 0; gameRow < gameHeight; ++gameRow) {
+            const uint32_t* in = Row(source, sourcePitchBytes, gameRow * step);
+            uint32_t* first = out(gameRow * scale);
+            uint32_t* o = first;
+            for (int x = 0; x < gameWidth; ++x) {
+                const uint32_t pixel = in[x * step];
+                for (int i = 0; i < scale; ++i) *o++ = pixel;
+            }
+            for (int i = 1; i < scale; ++i) std::memcpy(out(gameRow * scale + i), first, rowBytes);
+        }
+        return;
+    }
+
+    // A window too small for the whole picture: each pixel the nearest.
     if (sourceWidth != sourceWidth_ || sourceHeight != sourceHeight_ || !(placement == placement_)) {
         MakeColumns(sourceWidth, sourceHeight, placement);
     }
-    const int step = PixelsPerGamePixel(sourceWidth, sourceHeight);
-    const int gameHeight = sourceHeight / step;
     const int* column = sourceColumn_.data();
-    int lastGameRow = -1;
     for (int y = 0; y < placement.height; ++y) {
         const int gameRow = static_cast<int>(static_cast<int64_t>(y) * gameHeight / placement.height);
-        uint32_t* row = out(y);
-        // The rows of one game row are alike: made once, then copied.
-        if (gameRow == lastGameRow) {
-            std::memcpy(row, out(y - 1), rowBytes);
-            continue;
-        }
         const uint32_t* in = Row(source, sourcePitchBytes, gameRow * step);
+        uint32_t* row = out(y);
         for (int x = 0; x < placement.width; ++x) row[x] = in[column[x]];
-        lastGameRow = gameRow;
     }
 }
 

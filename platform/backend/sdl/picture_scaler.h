@@ -32,8 +32,8 @@ Placement PlacePicture(int windowWidth, int windowHeight, int gameWidth = kGameW
                        int gameHeight = kGameHeight);
 
 // Copies a picture into its placement in a 32-bit destination, each
-// destination pixel taking the nearest game pixel. The column table is kept
-// between calls of the same sizes.
+// destination pixel taking the nearest game pixel. The column table that a
+// shrunk picture needs is kept between calls of the same sizes.
 class PictureScaler {
 public:
     void Scale(const uint32_t* source, int sourceWidth, int sourceHeight, int sourcePitchBytes,

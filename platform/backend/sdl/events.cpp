@@ -98,8 +98,8 @@ void WaitForEventOrNextMillisecond() {
         std::this_thread::sleep_for(wait);
         return;
     }
-    // SDL has read everything Xlib had queued; what comes next arrives on
-    // the connection.
+    // What comes next arrives on the connection; an event that Xlib has
+    // already read off it waits at most this short while.
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
     const timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
     pollfd connection{fd, POLLIN, 0};

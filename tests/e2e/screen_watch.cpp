@@ -7,7 +7,8 @@
 //       scaled by the largest whole k that fits, centred, on black, each
 //       game pixel a k x k block, its first and last pixels lit
 //   screen_watch pixel <window> <x> <y>
-//       RRGGBB of game pixel (x, y), found as geometry finds the picture
+//       game pixel (x, y), found as geometry finds the picture, as the
+//       display holds it (RRGGBB on a 24-bit display)
 //   screen_watch presents <window> <seconds> [enough]
 //       the number of pictures drawn into the window in that time (stops
 //       early once enough have come)
@@ -56,6 +57,8 @@ bool WindowSize(Display* display, Window window, int* width, int* height) {
     return true;
 }
 
+// RRGGBB on a 24-bit display; on others the display's own value, which is
+// 0 for black all the same.
 unsigned long Rgb(XImage* image, int x, int y) { return XGetPixel(image, x, y) & 0xFFFFFF; }
 
 int Geometry(Display* display, Window window, const char* expected) {

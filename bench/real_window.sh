@@ -25,6 +25,7 @@ seconds=${SECONDS_EACH:-10}
 modes=${MODES:-1 2 3 4}
 desktops=${DESKTOPS:-none openbox}
 ticks=$(getconf CLK_TCK)
+. "$here/../tests/e2e/x_desktop.sh"
 for f in "$game" "$watch"; do
     [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
 done
@@ -135,43 +136,12 @@ run_mode() {
     )
 }
 
-start_desktop() {
-    local fdfile
-    fdfile=$(mktemp)
-    exec {display_fd}>"$fdfile"
-    Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -s "$fdfile" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=:$(head -n1 "$fdfile")
-    rm -f "$fdfile"
-    wm=
-    if [ "$desktop" = openbox ]; then
-        wmhome=$(mktemp -d)
-        HOME=$wmhome openbox --sm-disable >/dev/null 2>&1 &
-        wm=$!
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.1
-        done
-    fi
-}
-
-stop_desktop() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null && rm -rf "$wmhome"
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-    exec {display_fd}>&-
-}
-
 report=$(mktemp)
-trap 'rm -f "$report"' EXIT
+trap 'stop_desktop; rm -f "$report"' EXIT
 echo "load at start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; medians of $repeats x ${seconds}s"
 printf '%-8s %-21s %-7s %7s %7s %8s %5s %7s %7s\n' desktop mode screen "cpu %" "main %" presents/s "S %" "RSS MB" threads
 for desktop in $desktops; do
-    start_desktop
+    start_desktop "$desktop" || { echo "no X server" >&2; exit 1; }
     for button in $modes; do run_mode; done
     stop_desktop
 done

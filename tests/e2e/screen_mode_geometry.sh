@@ -1,20 +1,22 @@
 #!/bin/sh
-# One screen mode of the real game in an X server of its own, with or
-# without a window manager: the settings window's mode button clicked, the
+# One screen mode of the real game in an X server of its own (1024x768),
+# with or without a window manager: the settings window's mode button clicked, the
 # title reached; then the window has the mode's size (the whole display in
 # full screen), the picture is scaled by the largest whole number that
 # fits, centred on black, and reaches its corners, also after the window is
 # resized from outside (without a window manager); pictures keep coming; no
 # OpenGL library is in the process; Esc ends it with exit code 0.
-# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4> none|openbox
+# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4> none|openbox [depth]
 set -u
 game=$1
 dat=$2
 watch=$3
 button=$4
 desktop=$5
+depth=${6:-24}
 
 . "$(dirname "$0")/game_session.sh"
+. "$(dirname "$0")/x_desktop.sh"
 
 case $button in
 1 | 2) size=full ;;
@@ -23,16 +25,8 @@ case $button in
 *) fail "no mode button $button" ;;
 esac
 
-wm=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"' EXIT
-if [ "$desktop" = openbox ]; then
-    HOME=$work openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
-fi
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_desktop; rm -rf "$work"' EXIT
+start_desktop "$desktop" "$depth" || fail "no X server"
 
 "$game" >stdout 2>stderr &
 pid=$!

@@ -119,20 +119,12 @@ run_mode() {
         echo "geometry $desktop, $(mode_name "$button"): $geometry" >>"$report"
         path=$(grep -m1 '^Present' AppLog.txt)
         echo "present path $desktop, $(mode_name "$button"): ${path:-(not in AppLog.txt)}" >>"$report"
-        libs=$(grep -oE 'lib(GL|GLX|EGL|LLVM|gallium)[^/ ]*\.so[^ ]*' /proc/$pid/maps | sort -u | tr '\n' ' ')
+        libs=$(opengl_libraries)
         echo "GL libraries mapped $desktop, $(mode_name "$button"): ${libs:-none}" >>"$report"
         measure title
         go_to_battle
         measure battle
-        xdotool keydown Escape
-        sleep 0.2
-        xdotool keyup Escape
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -0 "$pid" 2>/dev/null && fail "Esc did not end the game"
-        pid=
+        quit_with_escape
     )
 }
 

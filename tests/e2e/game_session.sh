@@ -48,3 +48,24 @@ wait_for_title() {
     done
     fail "the caption never showed the figures"
 }
+
+# The OpenGL libraries mapped into the game, one line; empty when none.
+opengl_libraries() {
+    grep -oE 'lib(GL|GLX|EGL|LLVM|gallium)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' '
+}
+
+# Esc, held as a player holds it (the key state is read once a frame); the
+# game must end. Sets code to its exit code.
+quit_with_escape() {
+    xdotool keydown Escape
+    sleep 0.2
+    xdotool keyup Escape
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "Esc did not end the game"
+    wait "$pid"
+    code=$?
+    pid=
+}

@@ -61,20 +61,10 @@ came=$("$watch" presents "$game_window" 60 25)
 [ "$came" -ge 25 ] || fail "only $came pictures presented in a minute"
 
 grep -q '^Presenting through' AppLog.txt || fail "AppLog.txt does not say how the picture is presented"
-gl=$(grep -oE 'lib(GL|GLX|EGL|LLVM)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')
+gl=$(opengl_libraries)
 [ -z "$gl" ] || fail "OpenGL libraries in the process: $gl"
 
 timeout 10 xdotool windowfocus --sync "$game_window" || fail "cannot focus the game window"
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
-for _ in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "Esc did not end the game"
-wait "$pid"
-code=$?
-pid=
+quit_with_escape
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: mode $button, $desktop: $geometry"

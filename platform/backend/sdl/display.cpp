@@ -149,10 +149,11 @@ bool OpenDisplay(int width, int height, bool windowed, std::string* error) {
     if (!g_main.window) return fail("window");
     g_main.connectionFd = sdl::ConnectionFdOf(g_main.window.get());
 
-    bool wholeSurface = false;
-    if (!sdl::Framebuffer(&wholeSurface)) return fail("window framebuffer");
+    if (!SDL_GetWindowSurface(g_main.window.get())) return fail("window framebuffer");
     eventlog::AppLog(std::string("Presenting through the window's framebuffer (") + SDL_GetCurrentVideoDriver() +
                      "), scaled by whole pixels, no OpenGL");
+    bool wholeSurface = false;
+    sdl::Framebuffer(&wholeSurface);
 
     if (!windowed) SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();

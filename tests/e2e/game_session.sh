@@ -31,12 +31,12 @@ fail() {
     exit 1
 }
 
-# The settings window's button 3, standard window mode, at (0, 96), 400x32.
-choose_standard_window() {
+# The settings window's mode button n (1 to 4) lies at (0, 32n), 400x32.
+choose_screen_mode() {
     settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
     [ -n "$settings" ] || fail "the settings window did not appear"
     sleep 1
-    xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+    xdotool mousemove --window "$settings" 200 $((32 * $1 + 16)) click 1 || fail "clicking mode button $1"
 }
 
 # Waits up to the given tenths of a second for the process to end; its exit
@@ -51,6 +51,8 @@ wait_for_end() {
     ended_with=$?
 }
 
+choose_standard_window() { choose_screen_mode 3; }
+
 # Waits for the title: the caption gains its figures with the title's first
 # frame, after the start-up music. Sets game_window.
 wait_for_title() {
@@ -62,4 +64,20 @@ wait_for_title() {
         sleep 0.1
     done
     fail "the caption never showed the figures"
+}
+
+# The OpenGL libraries mapped into the game, one line; empty when none.
+opengl_libraries() {
+    grep -oE 'lib(GL|GLX|EGL|LLVM|gallium)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' '
+}
+
+# Esc, held as a player holds it (the key state is read once a frame); the
+# game must end. Sets code to its exit code.
+quit_with_escape() {
+    xdotool keydown Escape
+    sleep 0.2
+    xdotool keyup Escape
+    wait_for_end "$pid" 50 "Esc did not end the game"
+    code=$ended_with
+    pid=
 }

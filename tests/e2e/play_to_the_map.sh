@@ -61,12 +61,7 @@ done
 sleep 0.3
 on_map || fail "the map went away"
 
-# Esc is read from the key state once a frame: held as a player holds it.
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
-wait_for_end "$pid" 50 "Esc did not end the game"
-pid=
-[ "$ended_with" -eq 0 ] || fail "exit code $ended_with"
+quit_with_escape
+[ "$code" -eq 0 ] || fail "exit code $code"
 cmp -s SaveData.dat SaveData.before || fail "the save file was changed"
 echo "PASS: title after ${waited}s of start-up music, map reached after $presses Enter, Esc gave 0, save kept"

@@ -16,6 +16,11 @@ Clock::time_point g_start = Clock::now();
 
 void StartClock() { g_start = Clock::now(); }
 
+Clock::time_point NextMillisecond() {
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_start);
+    return g_start + ms + std::chrono::milliseconds(1);
+}
+
 }  // namespace kel::sdl
 
 namespace kel::backend {

@@ -1,6 +1,10 @@
 // Window events: keys to the key table, typed characters to the queue, the
 // close box, and standing still while the window is inactive.
 #include <SDL.h>
+#include <poll.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/scancode_map.h"
@@ -49,6 +53,7 @@ void HandleWindowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED: g_minimised = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: WindowSizeChanged(); break;
         case SDL_WINDOWEVENT_EXPOSED: RedrawLastPicture(); break;
         case SDL_WINDOWEVENT_CLOSE: g_closed = true; break;
         default: break;
@@ -77,6 +82,30 @@ void Handle(const SDL_Event& e) {
     }
 }
 
+// The frame loop calls the pump again and again until its clock reaches
+// the frame's end; a call that follows the previous one at once waits for
+// the next event or the clock's next millisecond, whichever comes first,
+// instead of spinning. A first call (a late frame's only one) never waits.
+using Clock = std::chrono::steady_clock;
+constexpr auto kAtOnce = std::chrono::microseconds(200);
+Clock::time_point g_lastPumpEnd;
+
+void WaitForEventOrNextMillisecond() {
+    const auto wait = NextMillisecond() - Clock::now();
+    if (wait <= Clock::duration::zero()) return;
+    const int fd = DisplayConnectionFd();
+    if (fd < 0) {
+        std::this_thread::sleep_for(wait);
+        return;
+    }
+    // What comes next arrives on the connection; an event that Xlib has
+    // already read off it waits at most this short while.
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+    const timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    pollfd connection{fd, POLLIN, 0};
+    ppoll(&connection, 1, &timeout, nullptr);
+}
+
 void DrainAndWhileInactive() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
@@ -91,7 +120,9 @@ void DrainAndWhileInactive() {
 namespace kel::backend {
 
 int PumpMessages() {
+    if (sdl::Clock::now() - sdl::g_lastPumpEnd < sdl::kAtOnce) sdl::WaitForEventOrNextMillisecond();
     sdl::DrainAndWhileInactive();
+    sdl::g_lastPumpEnd = sdl::Clock::now();
     return sdl::g_closed ? -1 : 0;
 }
 

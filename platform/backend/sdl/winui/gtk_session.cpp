@@ -11,6 +11,11 @@ bool GtkAvailable() {
         // GTK would otherwise switch the whole process to the user's locale,
         // under the game's C runtime calls; its texts are converted anyway.
         gtk_disable_setlocale();
+        // Opening the display, GDK probes OpenGL for its visuals, which
+        // loads libGL and, without a GPU, Mesa's software rasteriser with
+        // LLVM: tens of megabytes that stay for the whole game. Our windows
+        // draw nothing through GL.
+        g_setenv("GDK_GL", "disable", TRUE);
         return gtk_init_check(nullptr, nullptr) != FALSE;
     }();
     return available;

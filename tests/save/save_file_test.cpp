@@ -10,33 +10,20 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "save/save_data.h"
+#include "tests/support/work_folder.h"
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
+using testsupport::Bytes;
 
 namespace {
 
 constexpr int kFileSize = 849;
-
-Bytes ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes ZeroSave()
 {
@@ -86,27 +73,11 @@ bool MemoryIsZero()
     return true;
 }
 
-// Every test works in a fresh directory of its own.
+// Every test works in a fresh folder of its own.
 class SaveFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kelmaris-save-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_ = fs::current_path();
-        fs::current_path(dir_);
-        ScrambleMemory();
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_);
-        std::error_code ignored;
-        fs::permissions(dir_ / "SaveData.dat", fs::perms::owner_all, ignored);
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
-    fs::path old_;
+    void SetUp() override { ScrambleMemory(); }
+    testsupport::WorkFolder folder_;
 };
 
 TEST_F(SaveFile, MissingFileIsCreatedAllZero)
@@ -114,7 +85,7 @@ TEST_F(SaveFile, MissingFileIsCreatedAllZero)
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
     EXPECT_EQ(SaveChecksum, 16777215);
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 TEST_F(SaveFile, WrittenBytesFollowTheLayout)
@@ -131,7 +102,7 @@ TEST_F(SaveFile, WrittenBytesFollowTheLayout)
     Bytes expected(kFileSize, 0);
     Bytes head = {0x01, 0x28, 0xFF, 0xFF, 0xD2, 0x04};
     std::copy(head.begin(), head.end(), expected.begin());
-    EXPECT_EQ(ReadFile("SaveData.dat"), expected);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), expected);
     EXPECT_EQ(SaveChecksum, 16777215 - 215);
     EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
 
@@ -142,7 +113,7 @@ TEST_F(SaveFile, WrittenBytesFollowTheLayout)
     BestScore[12][12] = 999999;       // 0F 42 3F
     BestScore[3][5] = 0x01020304;     // only 02 03 04 fit
     ASSERT_EQ(WriteSaveData(), 0);
-    Bytes file = ReadFile("SaveData.dat");
+    Bytes file = testsupport::ReadBytes("SaveData.dat");
     ASSERT_EQ(file.size(), static_cast<size_t>(kFileSize));
     EXPECT_EQ(file[0], 0x0D);
     EXPECT_EQ(Bytes(file.begin() + 844, file.end()), (Bytes{0xB8, 0x0B, 0x3F, 0x42, 0x0F}));
@@ -161,28 +132,28 @@ TEST_F(SaveFile, ValidFileIsReadBack)
     file[record + 3] = 0x34;
     file[record + 4] = 0x0A;
     Seal(file);
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
 
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 5);
     EXPECT_EQ(BestTime[2][7], 0x1234);
     EXPECT_EQ(BestScore[2][7], 0x0A3456);
     EXPECT_EQ(BestTime[0][0], 0);
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
 }
 
 TEST_F(SaveFile, ShortFilesReadTheirMissingBytesAsZero)
 {
     // The four bytes of an all-zero save are accepted and left as they are.
-    WriteFile("SaveData.dat", {0x00, 0xFF, 0xFF, 0xFF});
+    testsupport::WriteBytes("SaveData.dat", {0x00, 0xFF, 0xFF, 0xFF});
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat").size(), 4u);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat").size(), 4u);
 
     // A record cut in the middle keeps the bytes that are there.
     Bytes cut = {0x02, 0, 0, 0, 0x10, 0x00, 0x07};
     Seal(cut);
-    WriteFile("SaveData.dat", cut);
+    testsupport::WriteBytes("SaveData.dat", cut);
     ScrambleMemory();
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 2);
@@ -195,19 +166,19 @@ TEST_F(SaveFile, ShortFilesReadTheirMissingBytesAsZero)
     full[kFileSize - 1] = 9;
     Seal(full);
     full.resize(600);
-    WriteFile("SaveData.dat", full);
+    testsupport::WriteBytes("SaveData.dat", full);
     ScrambleMemory();
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 TEST_F(SaveFile, EmptyFileIsReplaced)
 {
-    WriteFile("SaveData.dat", {});
+    testsupport::WriteBytes("SaveData.dat", {});
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 TEST_F(SaveFile, AnyChangedByteResetsEverything)
@@ -221,11 +192,11 @@ TEST_F(SaveFile, AnyChangedByteResetsEverything)
         SCOPED_TRACE(offset);
         Bytes damaged = valid;
         damaged[offset] ^= 0x01;
-        WriteFile("SaveData.dat", damaged);
+        testsupport::WriteBytes("SaveData.dat", damaged);
         ScrambleMemory();
         EXPECT_EQ(ReadSaveData(), 0);
         EXPECT_TRUE(MemoryIsZero());
-        EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+        EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
     }
 }
 
@@ -235,14 +206,14 @@ TEST_F(SaveFile, BytesPastTheLastRecordAreIgnoredUntilTheNextWrite)
     file[0] = 4;
     Seal(file);
     Bytes longer = file;
-    longer.insert(longer.end(), {0xAA, 0xBB, 0xCC});
-    WriteFile("SaveData.dat", longer);
+    for (uint8_t extra : {0xAA, 0xBB, 0xCC}) longer.push_back(extra);
+    testsupport::WriteBytes("SaveData.dat", longer);
 
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 4);
-    EXPECT_EQ(ReadFile("SaveData.dat"), longer);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), longer);
     ASSERT_EQ(WriteSaveData(), 0);
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
 }
 
 TEST_F(SaveFile, ProgressAboveThirteenIsReadAsThirteen)
@@ -250,7 +221,7 @@ TEST_F(SaveFile, ProgressAboveThirteenIsReadAsThirteen)
     Bytes file(kFileSize, 0);
     file[0] = 200;
     Seal(file);
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 13);
 }
@@ -260,14 +231,14 @@ TEST_F(SaveFile, ReadOnlyValidFileIsKeptAndNeverReplaced)
     Bytes file(kFileSize, 0);
     file[0] = 6;
     Seal(file);
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
     chmod("SaveData.dat", 0444);
 
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 6);
     Progress = 7;
     EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
     EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
 }
 
@@ -275,12 +246,12 @@ TEST_F(SaveFile, ReadOnlyDamagedFileFailsTheStart)
 {
     Bytes file(kFileSize, 0);
     file[0] = 6;   // no matching checksum
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
     chmod("SaveData.dat", 0444);
 
     EXPECT_EQ(ReadSaveData(), -1);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
 }
 
 TEST_F(SaveFile, WritesKeepTheFileMode)
@@ -304,7 +275,7 @@ protected:
         old_save_ = ZeroSave();
         old_save_[0] = 3;
         Seal(old_save_);
-        WriteFile("SaveData.dat", old_save_);
+        testsupport::WriteBytes("SaveData.dat", old_save_);
         ASSERT_EQ(ReadSaveData(), 0);
         Progress = 4;
         BestTime[1][1] = 77;
@@ -317,7 +288,7 @@ TEST_F(FailedWrite, FullDiskLeavesTheOldSave)
     // Every write to /dev/full fails with "no space left".
     ASSERT_EQ(symlink("/dev/full", "SaveData.dat.tmp"), 0);
     EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(ReadFile("SaveData.dat"), old_save_);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), old_save_);
     EXPECT_FALSE(fs::is_symlink("SaveData.dat.tmp"));
 
     // The next write that can go through keeps the data of memory.
@@ -332,7 +303,7 @@ TEST_F(FailedWrite, UncreatableFileLeavesTheOldSave)
 {
     fs::create_directory("SaveData.dat.tmp");
     EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(ReadFile("SaveData.dat"), old_save_);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), old_save_);
     EXPECT_TRUE(fs::is_directory("SaveData.dat.tmp"));
 }
 
@@ -350,9 +321,9 @@ TEST_F(FailedWrite, FullFilesystemLeavesTheOldSave)
         if (mount("tmpfs", "tiny", "tmpfs", 0, "size=4k") != 0 || chdir("tiny") != 0) {
             _exit(77);
         }
-        WriteFile("SaveData.dat", old_save_);
+        testsupport::WriteBytes("SaveData.dat", old_save_);
         int result = WriteSaveData();
-        bool kept = ReadFile("SaveData.dat") == old_save_;
+        bool kept = testsupport::ReadBytes("SaveData.dat") == old_save_;
         bool clean = !fs::exists("SaveData.dat.tmp");
         _exit(result == -1 && kept && clean ? 0 : 1);
     }

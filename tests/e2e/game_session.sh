@@ -1,12 +1,40 @@
-# What both end-to-end runs share, sourced after $dat is set: a fresh
-# working folder that links the built data files (removed, and the game
-# stopped, on exit), finding the game window by its caption, and failing
-# with the game's own output and log.
+# What both end-to-end runs share, sourced after $dat and $tool are set: a
+# fresh working folder that links the built data files (removed, and the
+# game stopped, on exit), waiting for what the game shows, finding the game
+# window by its caption, reading its pixels, and failing with the game's own
+# output and log.
+#
+# Every wait is for something the game does, never for a length of time: a
+# loaded machine only makes it take longer. Each gives up only after
+# $patience seconds, far beyond what the slowest run ever took, so that a
+# game that went astray still ends with a message before the test's own
+# time limit.
+patience=150
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 ln -s "$dat" dat
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- stderr" >&2; cat stderr >&2 2>/dev/null
+    echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
+    exit 1
+}
+
+# Runs the check (a command) until it succeeds; fails with the message when
+# the game has ended or the patience has run out first.
+wait_until() {
+    local what=$1
+    shift
+    local deadline=$(( $(date +%s) + patience ))
+    until "$@"; do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
+        [ "$(date +%s)" -lt "$deadline" ] || fail "waited ${patience}s for $what"
+        sleep 0.1
+    done
+}
 
 # The game window by its caption; xdotool's name search does not see the
 # caption SDL sets, so the windows of the game's class are asked one by one.
@@ -19,30 +47,37 @@ find_captioned() {
     return 1
 }
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- stderr" >&2; cat stderr >&2 2>/dev/null
-    echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
-    exit 1
+# Whether the pixel (x, y) of the game window has each channel in its range:
+#   pixel_is <x> <y> <rmin> <rmax> <gmin> <gmax> <bmin> <bmax>
+pixel_is() {
+    local pixel r g b
+    pixel=$("$tool" pixel "$game_window" "$1" "$2") || return 1
+    r=$(( 0x${pixel:0:2} )); g=$(( 0x${pixel:2:2} )); b=$(( 0x${pixel:4:2} ))
+    [ "$r" -ge "$3" ] && [ "$r" -le "$4" ] && [ "$g" -ge "$5" ] && [ "$g" -le "$6" ] &&
+        [ "$b" -ge "$7" ] && [ "$b" -le "$8" ]
 }
 
-# The settings window's button 3, standard window mode, at (0, 96), 400x32.
+settings_shown() { settings=$(xdotool search --onlyvisible --name '^Kelmaris$' 2>/dev/null | head -n 1); [ -n "$settings" ]; }
+settings_gone() { ! xdotool search --onlyvisible --name '^Kelmaris$' >/dev/null 2>&1; }
+
+# The settings window's button 3, standard window mode, at (0, 96), 400x32:
+# clicked until the window takes it and goes, however long the window
+# takes to be ready for it.
 choose_standard_window() {
-    settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
-    [ -n "$settings" ] || fail "the settings window did not appear"
-    sleep 1
-    xdotool mousemove --window "$settings" 200 112 click 1 || fail "clicking the standard window button"
+    wait_until "the settings window" settings_shown
+    local deadline=$(( $(date +%s) + patience ))
+    while ! settings_gone; do
+        xdotool mousemove --window "$settings" 200 112 click 1 2>/dev/null
+        kill -0 "$pid" 2>/dev/null || fail "the game ended in the settings window"
+        [ "$(date +%s)" -lt "$deadline" ] || fail "the settings window never took the click"
+        sleep 0.5
+    done
 }
 
 # Waits for the title: the caption gains its figures with the title's first
 # frame, after the start-up music. Sets game_window.
+title_shown() { game_window=$(find_captioned); }
 wait_for_title() {
     game_window=
-    for _ in $(seq 1 400); do
-        game_window=$(find_captioned)
-        [ -n "$game_window" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before the title"
-        sleep 0.1
-    done
-    fail "the caption never showed the figures"
+    wait_until "the title (the caption's figures)" title_shown
 }

@@ -7,8 +7,10 @@
 // game's records, and once the start-up is over the process's resident
 // memory must stay flat.
 //
-// The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000); by
-// default a shorter run that takes about a minute.
+// The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000). By
+// default 150000, which take a minute and a half on an idle machine and up
+// to five minutes on a loaded one; under AddressSanitizer, where a frame
+// costs about three times as much and the memory is not watched, 30000.
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -40,26 +42,28 @@ namespace {
 
 constexpr uint32_t kGameSeed = 424242;
 constexpr uint32_t kInputSeed = 977;
-constexpr int kDefaultFrames = 150000;
 constexpr int kStartProgress = 9;
 constexpr int kRssEvery = 1000;              // frames between two samples
 constexpr long kRssToleranceKib = 1024;      // allowed wobble over the baseline
 constexpr const char* kReportName = "soak-report.txt";
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+constexpr int kDefaultFrames = kUnderAddressSanitizer ? 30000 : 150000;
 // Under AddressSanitizer freed memory waits in a quarantine of hundreds of
 // MiB and every allocation has shadow memory: the resident set says nothing
 // about the game there, and LeakSanitizer watches for leaks instead.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryWatched = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMemoryWatched = false;
-#else
-constexpr bool kMemoryWatched = true;
-#endif
-#else
-constexpr bool kMemoryWatched = true;
-#endif
+constexpr bool kMemoryWatched = !kUnderAddressSanitizer;
 
 enum {
     KEY_ESCAPE = 0x01,

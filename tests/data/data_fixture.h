@@ -1,5 +1,5 @@
-// A started headless library in a working folder of its own with a dat/ folder of
-// fixture files, and every handle of the tables back at -1.
+// A started headless library in a working folder of its own with a dat/
+// folder of fixture files, and every handle of the tables back at -1.
 #ifndef KELMARIS_TESTS_DATA_DATA_FIXTURE_H
 #define KELMARIS_TESTS_DATA_DATA_FIXTURE_H
 

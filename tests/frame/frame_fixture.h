@@ -1,5 +1,5 @@
-// A started headless library in a working folder of its own, and the frame step's
-// globals back at their process-start values.
+// A started headless library in a working folder of its own, and the frame
+// step's globals back at their process-start values.
 #ifndef KELMARIS_TESTS_FRAME_FRAME_FIXTURE_H
 #define KELMARIS_TESTS_FRAME_FRAME_FIXTURE_H
 

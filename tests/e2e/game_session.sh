@@ -4,12 +4,9 @@
 # window by its caption, reading its pixels, and failing with the game's own
 # output and log.
 #
-# Every wait is for something the game does, never for a length of time: a
-# loaded machine only makes it take longer. Each gives up only after
-# $patience seconds, far beyond what the slowest run ever took, so that a
-# game that went astray still ends with a message before the test's own
-# time limit.
+# Every wait is for something the game does (support/wait_until.sh).
 patience=150
+. "$(dirname "${BASH_SOURCE[0]}")/../support/wait_until.sh"
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -21,19 +18,6 @@ fail() {
     echo "--- stderr" >&2; cat stderr >&2 2>/dev/null
     echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
     exit 1
-}
-
-# Runs the check (a command) until it succeeds; fails with the message when
-# the game has ended or the patience has run out first.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$(( $(date +%s) + patience ))
-    until "$@"; do
-        kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
-        [ "$(date +%s)" -lt "$deadline" ] || fail "waited ${patience}s for $what"
-        sleep 0.1
-    done
 }
 
 # The game window by its caption; xdotool's name search does not see the
@@ -63,15 +47,14 @@ settings_gone() { ! xdotool search --onlyvisible --name '^Kelmaris$' >/dev/null 
 # The settings window's button 3, standard window mode, at (0, 96), 400x32:
 # clicked until the window takes it and goes, however long the window
 # takes to be ready for it.
+click_standard_window() {
+    xdotool mousemove --window "$settings" 200 112 click 1 2>/dev/null
+    sleep 0.5
+    settings_gone
+}
 choose_standard_window() {
     wait_until "the settings window" settings_shown
-    local deadline=$(( $(date +%s) + patience ))
-    while ! settings_gone; do
-        xdotool mousemove --window "$settings" 200 112 click 1 2>/dev/null
-        kill -0 "$pid" 2>/dev/null || fail "the game ended in the settings window"
-        [ "$(date +%s)" -lt "$deadline" ] || fail "the settings window never took the click"
-        sleep 0.5
-    done
+    wait_until "the settings window to take the click" click_standard_window
 }
 
 # Waits for the title: the caption gains its figures with the title's first

@@ -55,11 +55,7 @@ on_map || fail "the map went away"
 # seen it and ended, however long a frame takes.
 xdotool keydown Escape
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-deadline=$(( $(date +%s) + patience ))
-until ended; do
-    [ "$(date +%s)" -lt "$deadline" ] || { xdotool keyup Escape; fail "Esc did not end the game"; }
-    sleep 0.1
-done
+wait_until "Esc to end the game" ended
 xdotool keyup Escape
 wait "$pid"
 code=$?

@@ -33,52 +33,39 @@ enum class Road {
 
 struct RoadPlan {
     int progress;
-    std::vector<Step> steps;
+    bool newestStage;                // Up on the map first, round to the newest stage
+    bool battle;                     // false: the window closes as the briefing starts
+    Fight fight;
     std::vector<std::string> music;  // every piece started, in order
     int savedProgress;               // -1: no battle, the fresh save stays
 };
 
-RoadPlan Plan(Road road)
+const RoadPlan& Plan(Road road)
 {
-    RoadPlan plan;
-    switch (road) {
-    case Road::TitleToBriefing:
-        plan.progress = 0;
-        testsupport::AddTitleToStageChoice(plan.steps, {CHAR_ENTER});
-        plan.steps.push_back(
-            {"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
-        plan.music = {"00init", "01stking", "02silenc"};
-        plan.savedProgress = -1;
-        break;
-    case Road::LostBattle:
-        plan.progress = 0;
-        testsupport::AddTitleToStageChoice(plan.steps, {CHAR_ENTER});
-        testsupport::AddBriefingToSortie(plan.steps);
-        testsupport::AddBattle(plan.steps, Fight::SelfDestruct);
-        testsupport::AddBackOnTheMapThenClose(plan.steps);
-        plan.music = {"00init", "01stking", "02silenc", "11brown", "01stking", "02silenc"};
-        plan.savedProgress = 0;
-        break;
-    case Road::FirstEnding:
-        plan.progress = 9;
-        testsupport::AddTitleToStageChoice(plan.steps, {CHAR_UP, CHAR_ENTER});
-        testsupport::AddBriefingToSortie(plan.steps);
-        testsupport::AddBattle(plan.steps, Fight::Win);
-        testsupport::AddBackOnTheMapThenClose(plan.steps);
-        plan.music = {"00init", "01stking", "02silenc", "21psycho", "01stking", "02silenc"};
-        plan.savedProgress = 10;
-        break;
-    case Road::ThirdEnding:
-        plan.progress = 12;
-        testsupport::AddTitleToStageChoice(plan.steps, {CHAR_UP, CHAR_ENTER});
-        testsupport::AddBriefingToSortie(plan.steps);
-        testsupport::AddBattle(plan.steps, Fight::Win);
-        testsupport::AddBackOnTheMapThenClose(plan.steps);
-        plan.music = {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"};
-        plan.savedProgress = 13;
-        break;
+    static const RoadPlan plans[] = {
+        {0, false, false, Fight::Win, {"00init", "01stking", "02silenc"}, -1},
+        {0, false, true, Fight::SelfDestruct, {"00init", "01stking", "02silenc", "11brown", "01stking", "02silenc"}, 0},
+        {9, true, true, Fight::Win, {"00init", "01stking", "02silenc", "21psycho", "01stking", "02silenc"}, 10},
+        {12, true, true, Fight::Win,
+         {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"}, 13},
+    };
+    return plans[static_cast<int>(road)];
+}
+
+std::vector<Step> StepsOf(const RoadPlan& plan)
+{
+    std::vector<Step> steps;
+    std::vector<int> mapKeys = {CHAR_ENTER};
+    if (plan.newestStage) mapKeys.insert(mapKeys.begin(), CHAR_UP);
+    testsupport::AddTitleToStageChoice(steps, mapKeys);
+    if (!plan.battle) {
+        steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
+        return steps;
     }
-    return plan;
+    testsupport::AddBriefingToSortie(steps);
+    testsupport::AddBattle(steps, plan.fight);
+    testsupport::AddBackOnTheMapThenClose(steps);
+    return steps;
 }
 
 struct FileFault {
@@ -99,10 +86,10 @@ TEST_P(GameGoesOn, WithoutTheFile)
     const FileFault& fault = GetParam();
     faults::PrepareData(dir_, fault.file, fault.damage);
     ASSERT_FALSE(HasFatalFailure());
-    RoadPlan plan = Plan(fault.road);
+    const RoadPlan& plan = Plan(fault.road);
     testsupport::WriteBytes("SaveData.dat", testsupport::SaveFileBytes(plan.progress));
 
-    testsupport::PlayScript(plan.steps);
+    testsupport::PlayScript(StepsOf(plan));
     headless::CloseWindowAt(GuardFrame);
     headless::ChildResult result = testsupport::RunWinMain();
     headless::SetFrameHook(nullptr);

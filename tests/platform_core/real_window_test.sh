@@ -3,14 +3,13 @@
 # window's title, size and picture, keys and typed characters, and the
 # close box.
 #   real_window_test.sh <window_probe> <x11_window_tool> window|fullscreen
-# Every wait is for something the probe or the server does, never for a
-# length of time; each gives up only after $patience seconds, far beyond
-# what the slowest run took.
+# Every wait is for something the probe or the server does
+# (support/wait_until.sh).
 set -u
 probe=$1
 tool=$2
 mode=$3
-patience=120
+. "$(dirname "$0")/../support/wait_until.sh"
 
 work=$(mktemp -d)
 pid=
@@ -25,16 +24,6 @@ fail() {
   echo "--- probe output:"
   cat "$out"
   exit 1
-}
-# Runs the check until it succeeds, or fails with the message.
-wait_until() {
-  local what=$1
-  shift
-  local deadline=$(( $(date +%s) + patience ))
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || fail "waited ${patience}s for $what"
-    sleep 0.1
-  done
 }
 
 # Full screen is the window manager's to give: start one, as every desktop

@@ -7,13 +7,12 @@
 #          close as the close box does; the word is -2.
 # Either way the window must be gone as soon as the word is known.
 # usage: gtk_window_test.sh <probe> <x11_window_tool> click|close
-# Every wait is for something the window does; each gives up only after
-# $patience seconds, far beyond what the slowest run took.
+# Every wait is for something the window does (support/wait_until.sh).
 set -u
 probe=$1
 tool=$2
 action=$3
-patience=120
+. "$(dirname "$0")/../support/wait_until.sh"
 
 work=$(mktemp -d)
 pid=
@@ -28,16 +27,6 @@ fail() {
     echo "FAIL: $*" >&2
     cat "$work/stderr" >&2
     exit 1
-}
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$(( $(date +%s) + patience ))
-    until "$@"; do
-        kill -0 "$pid" 2>/dev/null || fail "the probe ended while waiting for $what"
-        [ "$(date +%s)" -lt "$deadline" ] || fail "waited ${patience}s for $what"
-        sleep 0.1
-    done
 }
 
 shown() { window=$(xdotool search --onlyvisible --name '^Kelmaris$' 2>/dev/null | head -n 1); [ -n "$window" ]; }

@@ -7,10 +7,11 @@
 // game's records, and once the start-up is over the process's resident
 // memory must stay flat.
 //
-// The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000). By
-// default 150000, which take a minute and a half on an idle machine and up
-// to five minutes on a loaded one; under AddressSanitizer, where a frame
-// costs about three times as much and the memory is not watched, 30000.
+// The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000, about
+// ten minutes). By default 150000, which take a minute and a quarter on an
+// idle machine and up to two and a half on a loaded one; under
+// AddressSanitizer, where a frame costs about three times as much and the
+// memory is not watched, 30000.
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs, builds it and its data files, and starts it.
-# The game keeps its save file, SaveData.dat, in build/run/.
+# The game keeps its save file, SaveData.dat, in build/run/. The build
+# folder is the one ./test.sh uses, set up the same way.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
@@ -8,7 +9,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 tools/install-packages.sh
-cmake -S . -B build -DKELMARIS_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target kelmaris kelmaris_dat
-cd build/run
+build=$(tools/configure.sh)
+cmake --build "$build" -j"$(nproc)" --target kelmaris kelmaris_dat
+cd "$build/run"
 exec ./kelmaris

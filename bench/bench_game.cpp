@@ -40,6 +40,7 @@
 #include "bench/crowded_battle.h"
 #include "bench/game_start.h"
 #include "bench/heap_counting.h"
+#include "tests/support/resident_memory.h"
 
 namespace {
 
@@ -50,21 +51,6 @@ double Now()
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec + now.tv_nsec * 1e-9;
-}
-
-long ResidentKib()
-{
-    int fd = open("/proc/self/statm", O_RDONLY);
-    if (fd < 0) return -1;
-    char text[128];
-    ssize_t n = read(fd, text, sizeof text - 1);
-    close(fd);
-    if (n <= 0) return -1;
-    text[n] = 0;
-    long size = 0;
-    long resident = 0;
-    if (sscanf(text, "%ld %ld", &size, &resident) != 2) return -1;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // A working directory of the benchmark's own: dat/ with every built file,
@@ -196,7 +182,7 @@ void BM_WholeBattleFrame(benchmark::State& state)
     state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(frames - captionFrames, 1L);
     state.counters["allocs_per_caption"] =
         captionFrames ? static_cast<double>(captionAllocations) / captionFrames : 0.0;
-    state.counters["rss_kib"] = static_cast<double>(ResidentKib());
+    state.counters["rss_kib"] = static_cast<double>(testsupport::ResidentKib());
     DeleteGraph(BattleBackground, 0);
     EndLibrary();
     if (steadyAllocations != 0) state.SkipWithError("a steady battle frame allocated heap memory");
@@ -234,7 +220,7 @@ void BM_StartUpToTitle(benchmark::State& state)
                 if (frame != 0) return;
                 out->seconds = Now() - start;
                 out->titleFrameSeen = 1;
-                out->rssKib = ResidentKib();
+                out->rssKib = testsupport::ResidentKib();
                 _exit(0);
             });
             start = Now();

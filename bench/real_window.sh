@@ -25,7 +25,7 @@ seconds=${SECONDS_EACH:-10}
 modes=${MODES:-1 2 3 4}
 desktops=${DESKTOPS:-none openbox}
 ticks=$(getconf CLK_TCK)
-. "$here/../tests/e2e/x_desktop.sh"
+. "$here/../tests/support/x_desktop.sh"
 for f in "$game" "$watch"; do
     [ -x "$f" ] || { echo "missing $f: build first" >&2; exit 1; }
 done

@@ -6,9 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 
 #include "data/game_data.h"
 #include "tests/assets_art/decoded_picture.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
@@ -252,18 +250,11 @@ TEST(ArtPictures, TheLastEndingsClosingWordsStandOnDarkGround)
     EXPECT_GE(lowest, 4.5);
 }
 
-std::vector<char> Bytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ArtGenerator, TwoRunsWriteTheSameBytes)
 {
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("kelmaris_art_" + std::to_string(std::random_device{}()));
-    std::filesystem::path first = root / "first";
-    std::filesystem::path second = root / "second";
+    testsupport::WorkFolder folder;
+    std::filesystem::path first = folder.Path() / "first";
+    std::filesystem::path second = folder.Path() / "second";
     for (const auto& dir : {first, second}) {
         std::string command = std::string(KELMARIS_ART_TOOL) + " " + dir.string() + " > /dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
@@ -271,13 +262,12 @@ TEST(ArtGenerator, TwoRunsWriteTheSameBytes)
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(first)) {
         SCOPED_TRACE(entry.path().filename().string());
-        std::vector<char> a = Bytes(entry.path());
+        testsupport::Bytes a = testsupport::ReadBytes(entry.path());
         EXPECT_FALSE(a.empty());
-        EXPECT_EQ(a, Bytes(second / entry.path().filename()));
+        EXPECT_EQ(a, testsupport::ReadBytes(second / entry.path().filename()));
         files++;
     }
     EXPECT_EQ(files, 15);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,20 +1,14 @@
 #include "tests/assets_art/decoded_picture.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <jpeglib.h>
 #include <png.h>
 
+#include "tests/support/files.h"
+
 namespace art_test {
 namespace {
-
-std::vector<unsigned char> ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void FromRgb(DecodedPicture& picture, const std::vector<unsigned char>& rgb)
 {
@@ -74,7 +68,7 @@ void DecodeJpeg(std::vector<unsigned char>& bytes, DecodedPicture& picture)
 DecodedPicture Decode(const std::string& path)
 {
     DecodedPicture picture;
-    std::vector<unsigned char> bytes = ReadAll(path);
+    std::vector<unsigned char> bytes = testsupport::ReadBytes(path);
     if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
         picture.format = PictureFormat::Png;
         DecodePng(bytes, picture);

@@ -1,20 +1,18 @@
 #include "tests/battle/battle_fixture.h"
 
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "battle/battle_steps.h"
-#include "data/assets.h"
 #include "data/game_data.h"
-#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/input/input_feed.h"
 #include "platform/platform.h"
+#include "data/selection.h"
+#include "tests/support/game_start.h"
 
 namespace battle_test {
 
@@ -31,41 +29,21 @@ void BattleFixture::SetUp()
     }
     headless::Reset();
     g_logStart = 0;
-    previous_ = std::filesystem::current_path().string();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-battle-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-    std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, "dat");
-
+    folder_ = std::make_unique<testsupport::WorkFolder>();
+    folder_->LinkData();
     headless::SetRandomSeed(RandomSeed());
-    ASSERT_EQ(ChangeWindowMode(1), 0);
-    ASSERT_EQ(SetScreenMode(320, 240, 16, -1), 0);
-    ASSERT_EQ(InitLibrary(), 0);
-    SetUse3DDrawFlag(0);
-    SetUseHardwareScreenFlag(0);
-    SetUseVideoMemoryGraphFlag(0);
-    SetFlipVSyncFlag(0);
-    ASSERT_EQ(SetTransparentColor(0, 255, 255), 0);
-    ASSERT_EQ(LoadAssets(), 0) << "the data files under " << KELMARIS_DAT_DIR;
-    ASSERT_EQ(SetupDisplay(0, 0, 0), 0);
-    SetDefaultFontFace("ＭＳ ゴシック", 1);
-    SetDefaultFontSize(12);
-    SetDefaultFontThickness(4);
-    SetDefaultFontType(0);
+    ASSERT_TRUE(testsupport::StartLikeWinMain()) << "the data files under " << KELMARIS_DAT_DIR;
     ReleaseKeys();
 }
 
 void BattleFixture::TearDown()
 {
-    if (dir_.empty()) {
+    if (!folder_) {
         return;
     }
     headless::SetFrameHook(nullptr);
     EndLibrary();
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    folder_.reset();
 }
 
 void BattleFixture::StartState(int stage, int mode, int tank)

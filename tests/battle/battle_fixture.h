@@ -1,16 +1,18 @@
-// A started library with the game's assets loaded, in a fresh working
-// directory, and small helpers to prepare a battle's state by hand.
+// The game started as WinMain starts it, in a fresh working folder, and
+// small helpers to prepare a battle's state by hand.
 #ifndef KELMARIS_TESTS_BATTLE_BATTLE_FIXTURE_H
 #define KELMARIS_TESTS_BATTLE_BATTLE_FIXTURE_H
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/battle_state.h"
 #include "battle/shot_pool.h"
+#include "tests/support/work_folder.h"
 
 namespace battle_test {
 
@@ -36,7 +38,6 @@ protected:
     static void ReleaseKeys();
     static void Type(int code);
 
-
     // The sound keys played and the music changes so far, in order:
     // "sound 07", "music-start", "music-stop".
     static std::vector<std::string> AudioEvents();
@@ -44,8 +45,7 @@ protected:
     static void ClearLog();
 
 private:
-    std::string dir_;
-    std::string previous_;
+    std::unique_ptr<testsupport::WorkFolder> folder_;
 };
 
 }  // namespace battle_test

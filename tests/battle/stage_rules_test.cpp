@@ -147,8 +147,8 @@ TEST_F(StageRulesTest, AHitFlashIsDrawnOnNineFrames)
 
 TEST_F(StageRulesTest, DestructionsAreDrawnOn31Or32Frames)
 {
-    // Self-destruct (step 1) and a killing hit (step 8) come before the
-    // animation step; time-up (step 15) after it.
+    // Self-destruct and a killing hit come before the frame's animation
+    // step; time-up comes after it.
     for (int how = 0; how < 3; how++) {
         StartState(0, 0, 0);
         if (how == 0) {

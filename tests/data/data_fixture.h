@@ -1,11 +1,10 @@
-// A started headless library in a directory of its own with a dat/ folder of
-// fixture files, and every handle of the tables back at -1.
+// A started headless library in a working folder of its own with a dat/
+// folder of fixture files, and every handle of the tables back at -1.
 #ifndef KELMARIS_TESTS_DATA_DATA_FIXTURE_H
 #define KELMARIS_TESTS_DATA_DATA_FIXTURE_H
 
-#include <stdlib.h>
-
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -14,16 +13,14 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "tests/data/fixture_files.h"
+#include "tests/support/work_folder.h"
 
 class DataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/kelmaris-data-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        folder_ = std::make_unique<testsupport::WorkFolder>();
+        dir_ = folder_->Path();
         headless::Reset();
         ForgetHandles();
         fixture::WriteDataFolder();
@@ -36,9 +33,7 @@ protected:
     {
         headless::Reset();
         ForgetHandles();
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        folder_.reset();
     }
 
     static void ForgetHandles()
@@ -52,8 +47,8 @@ protected:
         for (int& icon : MapIconSprites) icon = -1;
     }
 
+    std::unique_ptr<testsupport::WorkFolder> folder_;
     std::filesystem::path dir_;
-    std::filesystem::path old_;
 };
 
 #endif

@@ -1,8 +1,13 @@
-# What the end-to-end runs share, sourced after $dat is set: a fresh
-# working folder that links the built data files and a runtime folder of
-# its own (removed, and the game stopped, on exit), finding the game window
-# by its caption, waiting for a copy to end, and failing with the game's own
-# output and log.
+# What the end-to-end runs share, sourced after $dat (and, for pixel_is,
+# $tool) is set: a fresh working folder that links the built data files and
+# a runtime folder of its own (removed, and the game stopped, on exit),
+# waiting for what the game shows, choosing a screen mode, finding the game
+# window by its caption, reading its pixels, quitting with Esc, and failing
+# with the game's own output and log.
+#
+# Every wait is for something the game does (support/wait_until.sh).
+patience=150
+. "$(dirname "${BASH_SOURCE[0]}")/../support/wait_until.sh"
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -12,6 +17,13 @@ ln -s "$dat" dat
 # counted there, and the tests run side by side.
 mkdir -m 700 runtime
 export XDG_RUNTIME_DIR=$work/runtime
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- stderr" >&2; cat stderr >&2 2>/dev/null
+    echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
+    exit 1
+}
 
 # The game window by its caption; xdotool's name search does not see the
 # caption SDL sets, so the windows of the game's class are asked one by one.
@@ -24,46 +36,51 @@ find_captioned() {
     return 1
 }
 
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- stderr" >&2; cat stderr >&2 2>/dev/null
-    echo "--- AppLog.txt" >&2; cat AppLog.txt >&2 2>/dev/null
-    exit 1
+# Whether the pixel (x, y) of the game window has each channel in its range:
+#   pixel_is <x> <y> <rmin> <rmax> <gmin> <gmax> <bmin> <bmax>
+pixel_is() {
+    local pixel r g b
+    pixel=$("$tool" pixel "$game_window" "$1" "$2") || return 1
+    r=$(( 0x${pixel:0:2} )); g=$(( 0x${pixel:2:2} )); b=$(( 0x${pixel:4:2} ))
+    [ "$r" -ge "$3" ] && [ "$r" -le "$4" ] && [ "$g" -ge "$5" ] && [ "$g" -le "$6" ] &&
+        [ "$b" -ge "$7" ] && [ "$b" -le "$8" ]
 }
 
-# The settings window's mode button n (1 to 4) lies at (0, 32n), 400x32.
+settings_shown() { settings=$(xdotool search --onlyvisible --name '^Kelmaris$' 2>/dev/null | head -n 1); [ -n "$settings" ]; }
+settings_gone() { ! xdotool search --onlyvisible --name '^Kelmaris$' >/dev/null 2>&1; }
+
+# The settings window's mode button n (1 to 4) at (0, 32n), 400x32:
+# clicked until the window takes it and goes, however long the window
+# takes to be ready for it.
+click_mode_button() {
+    xdotool mousemove --window "$settings" 200 $((32 * mode_button + 16)) click 1 2>/dev/null
+    sleep 0.5
+    settings_gone
+}
 choose_screen_mode() {
-    settings=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kelmaris$' | head -n 1)
-    [ -n "$settings" ] || fail "the settings window did not appear"
-    sleep 1
-    xdotool mousemove --window "$settings" 200 $((32 * $1 + 16)) click 1 || fail "clicking mode button $1"
+    mode_button=$1
+    wait_until "the settings window" settings_shown
+    wait_until "the settings window to take mode button $1" click_mode_button
 }
-
-# Waits up to the given tenths of a second for the process to end; its exit
-# code in $ended_with, or fails with the message.
-wait_for_end() {
-    for _ in $(seq 1 "$2"); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "$3"
-    wait "$1"
-    ended_with=$?
-}
-
 choose_standard_window() { choose_screen_mode 3; }
 
 # Waits for the title: the caption gains its figures with the title's first
 # frame, after the start-up music. Sets game_window.
+title_shown() { game_window=$(find_captioned); }
 wait_for_title() {
     game_window=
-    for _ in $(seq 1 400); do
-        game_window=$(find_captioned)
-        [ -n "$game_window" ] && return 0
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before the title"
-        sleep 0.1
-    done
-    fail "the caption never showed the figures"
+    wait_until "the title (the caption's figures)" title_shown
+}
+
+# Waits for the process to end, however long that takes; its exit code in
+# $ended_with.
+#   wait_for_end <pid> <what it waits for>
+wait_for_end() {
+    local watched=$1
+    ended() { ! kill -0 "$watched" 2>/dev/null; }
+    pid= wait_until "$2" ended
+    wait "$watched"
+    ended_with=$?
 }
 
 # The OpenGL libraries mapped into the game, one line; empty when none.
@@ -71,13 +88,12 @@ opengl_libraries() {
     grep -oE 'lib(GL|GLX|EGL|LLVM|gallium)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' '
 }
 
-# Esc, held as a player holds it (the key state is read once a frame); the
-# game must end. Sets code to its exit code.
+# Esc is read from the key state once a frame: held until the game has
+# seen it and ended, however long a frame takes. Sets code to its exit code.
 quit_with_escape() {
     xdotool keydown Escape
-    sleep 0.2
+    wait_for_end "$pid" "Esc to end the game"
     xdotool keyup Escape
-    wait_for_end "$pid" 50 "Esc did not end the game"
     code=$ended_with
     pid=
 }

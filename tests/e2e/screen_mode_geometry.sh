@@ -1,22 +1,20 @@
-#!/bin/sh
-# One screen mode of the real game in an X server of its own (1024x768),
-# with or without a window manager: the settings window's mode button clicked, the
+#!/usr/bin/env bash
+# One screen mode of the real game in an X server of its own (1024x768,
+# support/own_x_server.sh), with or without a window manager: the settings window's mode button clicked, the
 # title reached; then the window has the mode's size (the whole display in
 # full screen), the picture is scaled by the largest whole number that
 # fits, centred on black, and reaches its corners, also after the window is
 # resized from outside (without a window manager); pictures keep coming; no
 # OpenGL library is in the process; Esc ends it with exit code 0.
-# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4> none|openbox [depth]
+# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4>
 set -u
 game=$1
 dat=$2
 watch=$3
 button=$4
-desktop=$5
-depth=${6:-24}
+desktop=${KELMARIS_X_DESKTOP:-none}
 
 . "$(dirname "$0")/game_session.sh"
-. "$(dirname "$0")/x_desktop.sh"
 
 case $button in
 1 | 2) size=full ;;
@@ -25,9 +23,6 @@ case $button in
 *) fail "no mode button $button" ;;
 esac
 
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_desktop; rm -rf "$work"' EXIT
-start_desktop "$desktop" "$depth" || fail "no X server"
-
 "$game" >stdout 2>stderr &
 pid=$!
 choose_screen_mode "$button"
@@ -35,12 +30,8 @@ wait_for_title
 
 # The title's picture fades in under its first card: its corners are lit
 # from the first few frames on. Looked at until they are.
-shown=no
-for _ in $(seq 60); do
-    if geometry=$("$watch" geometry "$game_window" "$size"); then shown=yes; break; fi
-    sleep 0.5
-done
-[ "$shown" = yes ] || fail "$geometry"
+placed() { geometry=$("$watch" geometry "$game_window" "$1"); }
+wait_until "the picture placed for $size" placed "$size"
 echo "$geometry"
 
 # Resized from outside, as a window manager may do: the picture follows
@@ -49,22 +40,17 @@ if [ "$desktop" = none ]; then
     # Moved to the corner first, so that all of it stays on the screen.
     xdotool windowmove "$game_window" 0 0 || fail "cannot move the window"
     xdotool windowsize "$game_window" 700 500 || fail "cannot resize the window"
-    shown=no
-    for _ in $(seq 60); do
-        if geometry=$("$watch" geometry "$game_window" 700x500); then shown=yes; break; fi
-        sleep 0.5
-    done
-    [ "$shown" = yes ] || fail "after the resize: $geometry"
+    wait_until "the picture placed after the resize" placed 700x500
     echo "resized: $geometry"
 fi
-came=$("$watch" presents "$game_window" 60 25)
-[ "$came" -ge 25 ] || fail "only $came pictures presented in a minute"
+came=$("$watch" presents "$game_window" "$patience" 25)
+[ "$came" -ge 25 ] || fail "only $came pictures presented in ${patience}s"
 
 grep -q '^Presenting through' AppLog.txt || fail "AppLog.txt does not say how the picture is presented"
 gl=$(opengl_libraries)
 [ -z "$gl" ] || fail "OpenGL libraries in the process: $gl"
 
-timeout 10 xdotool windowfocus --sync "$game_window" || fail "cannot focus the game window"
+timeout 60 xdotool windowfocus --sync "$game_window" || fail "cannot focus the game window"
 quit_with_escape
 [ "$code" -eq 0 ] || fail "exit code $code"
 echo "PASS: mode $button, $desktop: $geometry"

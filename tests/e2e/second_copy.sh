@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # One copy of the game per player, wherever a copy is started from: with the
 # first copy at its title, a second one started from another folder ends
 # with exit code 0, says nothing and starts nothing of its own; a copy that
@@ -33,7 +33,7 @@ wait_for_title
 
 start_copy_in second
 second=$started_pid
-wait_for_end "$second" 300 "the second copy is still running"
+wait_for_end "$second" "the second copy to end"
 second=
 [ "$ended_with" -eq 0 ] || fail "the second copy ended with $ended_with"
 [ -s second/stdout ] && fail "the second copy said: $(cat second/stdout)"
@@ -42,13 +42,8 @@ kill -0 "$pid" 2>/dev/null || fail "the first copy ended"
 
 start_copy_in third XDG_RUNTIME_DIR="$work/missing"
 third=$started_pid
-said=no
-for _ in $(seq 1 300); do
-    if grep -q "^Screen 320x240 window" third/AppLog.txt 2>/dev/null; then said=yes; break; fi
-    kill -0 "$third" 2>/dev/null || break
-    sleep 0.1
-done
-[ "$said" = yes ] || fail "the copy without a lock did not start: $(cat third/AppLog.txt third/stderr 2>/dev/null)"
+third_started() { grep -q "^Screen 320x240 window" third/AppLog.txt 2>/dev/null; }
+pid=$third wait_until "the copy without a lock to start its window" third_started
 grep -q "^No check for a second copy ($work/missing/Kelmaris.lock: No such file or directory)" third/AppLog.txt ||
     fail "the copy without a lock did not say so: $(cat third/AppLog.txt)"
 kill -0 "$third" 2>/dev/null || fail "the copy without a lock ended"

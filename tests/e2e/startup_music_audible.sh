@@ -1,11 +1,12 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The start-up music is heard: the game runs with SDL's disk audio driver,
 # which writes every mixed sample to a file; once the title is up (the
 # caption shows its figures) that file must hold sound, not silence.
-# usage: startup_music_audible.sh <kelmaris> <dat folder>
+# usage: startup_music_audible.sh <kelmaris> <dat folder> <x11_window_tool>
 set -u
 game=$1
 dat=$2
+tool=$3
 
 . "$(dirname "$0")/game_session.sh"
 

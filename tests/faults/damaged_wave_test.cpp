@@ -6,14 +6,13 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
@@ -85,9 +84,6 @@ class DamagedWave : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-wave-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         SDL_GetMemoryFunctions(&mallocBefore_, &callocBefore_, &reallocBefore_, &freeBefore_);
         // Both sides end in the C library's allocator, so blocks made before
         // the swap are still freed correctly.
@@ -96,23 +92,20 @@ protected:
     void TearDown() override
     {
         SDL_SetMemoryFunctions(mallocBefore_, callocBefore_, reallocBefore_, freeBefore_);
-        std::filesystem::remove_all(dir_);
     }
 
     // Loads the bytes as an effect; the largest allocation SDL asked for
     // comes back in *largest.
     int Load(const Bytes& bytes, size_t* largest)
     {
-        const std::filesystem::path file = dir_ / "SE01sele.dat";
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        const std::string file = folder_.PutData("SE01sele.dat", bytes);
         g_largestRequest = 0;
         const int handle = LoadSoundFile(file.c_str());
         *largest = g_largestRequest;
         return handle;
     }
 
-    std::filesystem::path dir_;
+    testsupport::WorkFolder folder_;
     SDL_malloc_func mallocBefore_;
     SDL_calloc_func callocBefore_;
     SDL_realloc_func reallocBefore_;

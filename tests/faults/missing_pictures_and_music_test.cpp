@@ -7,53 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/battle_state.h"
-#include "tests/faults/fault_run.h"
-#include "tests/main/campaign_bot.h"
+#include "tests/faults/damaged_data.h"
+#include "tests/support/campaign_bot.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/save_files.h"
 
 namespace {
 
-using campaignbot::Step;
-using faultrun::Damage;
-
-enum { CHAR_ENTER = 13, CHAR_LEFT = 0x1D, CHAR_UP = 0x1E };
+using faults::Damage;
+using testsupport::CHAR_ENTER;
+using testsupport::CHAR_UP;
+using testsupport::Fight;
+using testsupport::Step;
 
 // A run that goes astray is ended by the closed window here.
 const int GuardFrame = 12000;
-
-// From the title on, every 20 frames, the keys that choose a stage on the
-// map, until the map takes them: Enter passes the title (which ignores
-// anything else), Up then moves the map's cursor from the first stage round
-// to the newest.
-void TitleToStageChoice(std::vector<Step>& steps, bool newestStage)
-{
-    std::vector<int> keys = {CHAR_ENTER};
-    if (newestStage) keys.insert(keys.begin(), CHAR_UP);
-    steps.push_back({"", "", 0, keys, nullptr, 20});
-    steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
-}
-
-// The briefing's normal mode, the tank selection's sortie, then the battle
-// lost at once or won at once.
-void StageChoiceToBattleEnd(std::vector<Step>& steps, bool win)
-{
-    steps.push_back({"", "", 4, {CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"sound", "SE02entr", 3, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
-    if (win) {
-        steps.push_back({"sound", "SE03ding", 5, {}, [](int) { Score = 0; }, 0});
-    } else {
-        steps.push_back({"sound", "SE03ding", 140, {'0'}, nullptr, 0});
-    }
-}
-
-// Back on the map after the battle (and its ending): Enter until a stage is
-// chosen, and the window closed as the briefing starts.
-void BackOnTheMapThenClose(std::vector<Step>& steps)
-{
-    steps.push_back({"", "", 300, {CHAR_ENTER}, nullptr, 20});
-    steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
-    steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
-}
 
 enum class Road {
     TitleToBriefing,   // the title, the map, a stage chosen, the briefing
@@ -64,49 +33,39 @@ enum class Road {
 
 struct RoadPlan {
     int progress;
-    std::vector<Step> steps;
+    bool newestStage;                // Up on the map first, round to the newest stage
+    bool battle;                     // false: the window closes as the briefing starts
+    Fight fight;
     std::vector<std::string> music;  // every piece started, in order
     int savedProgress;               // -1: no battle, the fresh save stays
 };
 
-RoadPlan Plan(Road road)
+const RoadPlan& Plan(Road road)
 {
-    RoadPlan plan;
-    switch (road) {
-    case Road::TitleToBriefing:
-        plan.progress = 0;
-        TitleToStageChoice(plan.steps, false);
-        plan.steps.push_back(
-            {"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
-        plan.music = {"00init", "01stking", "02silenc"};
-        plan.savedProgress = -1;
-        break;
-    case Road::LostBattle:
-        plan.progress = 0;
-        TitleToStageChoice(plan.steps, false);
-        StageChoiceToBattleEnd(plan.steps, false);
-        BackOnTheMapThenClose(plan.steps);
-        plan.music = {"00init", "01stking", "02silenc", "11brown", "01stking", "02silenc"};
-        plan.savedProgress = 0;
-        break;
-    case Road::FirstEnding:
-        plan.progress = 9;
-        TitleToStageChoice(plan.steps, true);
-        StageChoiceToBattleEnd(plan.steps, true);
-        BackOnTheMapThenClose(plan.steps);
-        plan.music = {"00init", "01stking", "02silenc", "21psycho", "01stking", "02silenc"};
-        plan.savedProgress = 10;
-        break;
-    case Road::ThirdEnding:
-        plan.progress = 12;
-        TitleToStageChoice(plan.steps, true);
-        StageChoiceToBattleEnd(plan.steps, true);
-        BackOnTheMapThenClose(plan.steps);
-        plan.music = {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"};
-        plan.savedProgress = 13;
-        break;
+    static const RoadPlan plans[] = {
+        {0, false, false, Fight::Win, {"00init", "01stking", "02silenc"}, -1},
+        {0, false, true, Fight::SelfDestruct, {"00init", "01stking", "02silenc", "11brown", "01stking", "02silenc"}, 0},
+        {9, true, true, Fight::Win, {"00init", "01stking", "02silenc", "21psycho", "01stking", "02silenc"}, 10},
+        {12, true, true, Fight::Win,
+         {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"}, 13},
+    };
+    return plans[static_cast<int>(road)];
+}
+
+std::vector<Step> StepsOf(const RoadPlan& plan)
+{
+    std::vector<Step> steps;
+    std::vector<int> mapKeys = {CHAR_ENTER};
+    if (plan.newestStage) mapKeys.insert(mapKeys.begin(), CHAR_UP);
+    testsupport::AddTitleToStageChoice(steps, mapKeys);
+    if (!plan.battle) {
+        steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
+        return steps;
     }
-    return plan;
+    testsupport::AddBriefingToSortie(steps);
+    testsupport::AddBattle(steps, plan.fight);
+    testsupport::AddBackOnTheMapThenClose(steps);
+    return steps;
 }
 
 struct FileFault {
@@ -119,33 +78,33 @@ struct FileFault {
 class GameGoesOn : public ::testing::TestWithParam<FileFault> {
 protected:
     void SetUp() override { headless::Reset(); }
-    gamerun::GameDir dir_;
+    testsupport::WorkFolder dir_;
 };
 
 TEST_P(GameGoesOn, WithoutTheFile)
 {
     const FileFault& fault = GetParam();
-    faultrun::PrepareData(dir_, fault.file, fault.damage);
+    faults::PrepareData(dir_, fault.file, fault.damage);
     ASSERT_FALSE(HasFatalFailure());
-    RoadPlan plan = Plan(fault.road);
-    gamerun::WriteBytes("SaveData.dat", gamerun::SaveFileBytes(plan.progress));
+    const RoadPlan& plan = Plan(fault.road);
+    testsupport::WriteBytes("SaveData.dat", testsupport::SaveFileBytes(plan.progress));
 
-    campaignbot::Play(plan.steps);
+    testsupport::PlayScript(StepsOf(plan));
     headless::CloseWindowAt(GuardFrame);
-    headless::ChildResult result = faultrun::RunWinMain();
+    headless::ChildResult result = testsupport::RunWinMain();
     headless::SetFrameHook(nullptr);
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_LT(result.frames, GuardFrame);
-    EXPECT_TRUE(faultrun::MessageBoxes(result).empty());
+    EXPECT_TRUE(testsupport::MessageBoxes(result).empty());
     // The whole road was taken: every screen's music was asked for in turn,
     // the missing piece among them.
-    EXPECT_EQ(faultrun::MusicStarted(result), plan.music);
-    const std::vector<uint8_t> saved = gamerun::ReadBytes("SaveData.dat");
+    EXPECT_EQ(testsupport::MusicStarted(result), plan.music);
+    const testsupport::Bytes saved = testsupport::ReadBytes("SaveData.dat");
     ASSERT_EQ(saved.size(), 849u);
     EXPECT_EQ(saved[0], plan.savedProgress < 0 ? plan.progress : plan.savedProgress);
     if (fault.refusal) {
-        const std::string log = faultrun::AppLogText();
+        const std::string log = testsupport::ReadText("AppLog.txt");
         EXPECT_NE(log.find(std::string(fault.refusal) + ".\\dat\\" + fault.file), std::string::npos) << log;
     }
 }
@@ -188,9 +147,9 @@ std::vector<FileFault> AllFileFaults()
 std::string FaultName(const ::testing::TestParamInfo<FileFault>& info)
 {
     const std::string file = info.param.file;
-    return file.substr(0, file.find('.')) + "_" + faultrun::DamageName(info.param.damage);
+    return file.substr(0, file.find('.')) + "_" + faults::DamageName(info.param.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(PicturesAndMusic, GameGoesOn, ::testing::ValuesIn(AllFileFaults()), FaultName);
+INSTANTIATE_TEST_SUITE_P(, GameGoesOn, ::testing::ValuesIn(AllFileFaults()), FaultName);
 
 }  // namespace

@@ -4,7 +4,6 @@
 // short save behind.
 #include <sched.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,154 +19,162 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/battle_state.h"
 #include "save/save_data.h"
-#include "tests/faults/fault_run.h"
-#include "tests/main/campaign_bot.h"
+#include "tests/support/campaign_bot.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/save_files.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
-
-enum { CHAR_ENTER = 13, CHAR_LEFT = 0x1D, CHAR_UP = 0x1E };
-
-bool ChecksumMatches(const Bytes& file)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < file.size(); i++) {
-        if (i < 1 || i > 3) sum += file[i];
-    }
-    const uint32_t stored = file[1] | (file[2] << 8) | (file[3] << 16);
-    return stored == 16777215u - sum;
-}
-
-// A working directory of its own, removed afterwards.
-class WorkDir {
-public:
-    WorkDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "kelmaris-save-fault-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(path_);
-    }
-    ~WorkDir()
-    {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-    fs::path previous_;
-};
+using testsupport::Bytes;
 
 // The whole game in a working directory on a one-page filesystem that holds
 // the save and has no room for the new copy the write after the battle
 // makes. The mount lives in this test's own mount namespace.
 TEST(SaveWriteFault, FullFilesystemAfterABattleKeepsThePreviousSaveAndTheGameGoesOn)
 {
-    WorkDir dir;
+    testsupport::WorkFolder folder;
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
         GTEST_SKIP() << "no mount namespace of our own here (needs CAP_SYS_ADMIN)";
     }
     fs::create_directory("tiny");
     if (mount("tmpfs", "tiny", "tmpfs", 0, "size=4k") != 0) GTEST_SKIP() << "tmpfs cannot be mounted here";
-    // Gone again however the test ends, before the directory is removed.
+    // Gone again however the test ends, before the folder is removed.
     struct Unmount {
         fs::path at;
         ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
-    } unmount{dir.Path() / "tiny"};
+    } unmount{folder.Path() / "tiny"};
     fs::current_path("tiny");
     fs::create_directory_symlink(KELMARIS_DAT_DIR, "dat");
-    const Bytes before = gamerun::SaveFileBytes(1);
-    gamerun::WriteBytes("SaveData.dat", before);
-    ASSERT_EQ(gamerun::ReadBytes("SaveData.dat"), before);
+    const Bytes before = testsupport::SaveFileBytes(1);
+    testsupport::WriteBytes("SaveData.dat", before);
+    ASSERT_EQ(testsupport::ReadBytes("SaveData.dat"), before);
 
     headless::Reset();
-    std::vector<campaignbot::Step> steps;
-    // Title, then the map: Enter on the newest stage (index 1), the normal
-    // mode, the sortie; the target met at once, a first clear to save.
-    steps.push_back({"", "", 0, {CHAR_UP, CHAR_ENTER}, nullptr, 20});
-    steps.push_back({"sound", "SE03ding", 4, {CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"sound", "SE02entr", 3, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"sound", "SE03ding", 5, {}, [](int) { Score = 0; }, 0});
+    // The newest stage (index 1) won at once: a first clear to save.
+    std::vector<testsupport::Step> steps;
+    testsupport::AddTitleToStageChoice(steps, {testsupport::CHAR_UP, testsupport::CHAR_ENTER});
+    testsupport::AddBriefingToSortie(steps);
+    testsupport::AddBattle(steps, testsupport::Fight::Win);
     // Back on the map after the failed write: a stage chosen again, and the
     // window closed as its briefing starts.
-    steps.push_back({"", "", 300, {CHAR_ENTER}, nullptr, 20});
-    steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
-    steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
-    campaignbot::Play(steps);
+    testsupport::AddBackOnTheMapThenClose(steps);
+    testsupport::PlayScript(steps);
     headless::CloseWindowAt(6000);
-    headless::ChildResult result = faultrun::RunWinMain();
+    headless::ChildResult result = testsupport::RunWinMain();
     headless::SetFrameHook(nullptr);
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_LT(result.frames, 6000);
-    EXPECT_TRUE(faultrun::MessageBoxes(result).empty());
-    EXPECT_EQ(faultrun::MusicStarted(result),
+    EXPECT_TRUE(testsupport::MessageBoxes(result).empty());
+    EXPECT_EQ(testsupport::MusicStarted(result),
               (std::vector<std::string>{"00init", "01stking", "02silenc", "12firerv", "01stking", "02silenc"}));
-    EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), before);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), before);
     EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
 }
 
-// The records one write of the killed writer puts down, all from its number.
-void FillRecords(int write)
+// Each writer numbers its writes from a base of its own, so every file
+// left behind tells which writer made it and which of its writes it was.
+constexpr int kWritesPerWriter = 100000;
+
+// The record of stage s and tank t that write number n puts down: the
+// number itself in the first, every other made from it, so that a file
+// mixed from two writes cannot pass.
+int TimeOfWrite(int n, int s, int t) { return (n + 13 * s + t) % 3001; }
+int ScoreOfWrite(int n, int s, int t) { return s == 0 && t == 0 ? n : (n * 7 + s * t) % 1000000; }
+
+void FillRecords(int n)
 {
-    Progress = write % 14;
+    Progress = n % 14;
     for (int s = 0; s < 13; s++) {
         for (int t = 0; t < 13; t++) {
-            BestTime[s][t] = (write + 13 * s + t) % 3001;
-            BestScore[s][t] = (write * 7 + s * t) % 1000000;
+            BestTime[s][t] = TimeOfWrite(n, s, t);
+            BestScore[s][t] = ScoreOfWrite(n, s, t);
+        }
+    }
+}
+
+// Which write the records in memory come from, or -1 when they are not all
+// of one write.
+int WriteHeld()
+{
+    const int n = BestScore[0][0];
+    bool whole = Progress == n % 14;
+    for (int s = 0; s < 13; s++) {
+        for (int t = 0; t < 13; t++) {
+            whole = whole && BestTime[s][t] == TimeOfWrite(n, s, t) && BestScore[s][t] == ScoreOfWrite(n, s, t);
+        }
+    }
+    return whole ? n : -1;
+}
+
+// A writer that saves over and over and reports every finished write on
+// the pipe; it runs until it is killed.
+[[noreturn]] void WriteForEver(int firstWrite, int reportFd)
+{
+    for (int n = firstWrite;; n++) {
+        FillRecords(n);
+        if (WriteSaveData() == 0) {
+            const char done = 1;
+            if (write(reportFd, &done, 1) != 1) _exit(1);
         }
     }
 }
 
 TEST(SaveWriteFault, KilledWhileWritingNeverLeavesADamagedSave)
 {
-    WorkDir dir;
+    testsupport::WorkFolder folder;
     FillRecords(0);
     ASSERT_EQ(WriteSaveData(), 0);
 
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
-    std::set<Bytes> versionsSeen;
+    // The kill comes after a known number of finished writes, then at a
+    // moment inside the writes that follow.
+    std::uniform_int_distribution<int> finishedBeforeKill(1, 3);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    std::set<int> writesLeft;
     const int kills = 40;
     for (int kill = 0; kill < kills; kill++) {
         SCOPED_TRACE(kill);
+        const int firstWrite = (kill + 1) * kWritesPerWriter;
+        const int finished = finishedBeforeKill(random);
+        int report[2];
+        ASSERT_EQ(pipe(report), 0);
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
         if (writer == 0) {
-            for (int write = 1;; write++) {
-                FillRecords(write);
-                WriteSaveData();
-            }
+            close(report[0]);
+            WriteForEver(firstWrite, report[1]);
         }
+        close(report[1]);
+        int reported = 0;
+        char done;
+        while (reported < finished && read(report[0], &done, 1) == 1) reported++;
         const timespec delay{0, 1000L * delayMicroseconds(random)};
         nanosleep(&delay, nullptr);
         ASSERT_EQ(::kill(writer, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(writer, &status, 0), writer);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        close(report[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+        ASSERT_EQ(reported, finished) << "the writer stopped reporting";
 
-        const Bytes file = gamerun::ReadBytes("SaveData.dat");
-        ASSERT_EQ(file.size(), 849u);
-        ASSERT_TRUE(ChecksumMatches(file));
-        // Read back as the game would: accepted, and all of one write.
+        const Bytes file = testsupport::ReadBytes("SaveData.dat");
+        ASSERT_TRUE(testsupport::SaveFileIsWhole(file)) << file.size() << " bytes";
+        // Read back as the game would: accepted, all of one write of this
+        // writer, and no older than its last write reported finished.
         ASSERT_EQ(ReadSaveData(), 0);
-        EXPECT_EQ(Progress, file[0]);
-        const int write = BestScore[0][0] / 7;
-        EXPECT_EQ(BestTime[0][0], write % 3001);
-        EXPECT_EQ(BestTime[12][12], (write + 13 * 12 + 12) % 3001);
-        EXPECT_EQ(BestScore[12][12], (write * 7 + 144) % 1000000);
-        versionsSeen.insert(file);
+        const int held = WriteHeld();
+        ASSERT_NE(held, -1) << "the records come from more than one write";
+        EXPECT_GE(held, firstWrite + finished - 1);
+        EXPECT_LT(held, firstWrite + kWritesPerWriter);
+        writesLeft.insert(held);
     }
-    // The kills came while the writer was at work, not before it began.
-    EXPECT_GT(versionsSeen.size(), 1u);
+    // Every kill left its own writer's save behind.
+    EXPECT_EQ(writesLeft.size(), static_cast<size_t>(kills));
 }
 
 }  // namespace

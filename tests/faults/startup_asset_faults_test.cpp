@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/faults/fault_run.h"
+#include "tests/faults/damaged_data.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/save_files.h"
 
 namespace {
 
-using faultrun::Damage;
+using faults::Damage;
 
 const char* const LoadedAtStartUp[] = {
     "GRchrdt.dat",  "GRweap.dat",   "GRobjdt.dat",  "SE01sele.dat", "SE02entr.dat", "SE03ding.dat",
@@ -30,25 +33,26 @@ struct AssetFault {
 class StartUpAssetFault : public ::testing::TestWithParam<AssetFault> {
 protected:
     void SetUp() override { headless::Reset(); }
-    gamerun::GameDir dir_;
+    testsupport::WorkFolder dir_;
 };
 
 TEST_P(StartUpAssetFault, ShowsTheLoadingMessageAndEndsWithMinusOne)
 {
-    faultrun::PrepareData(dir_, GetParam().file, GetParam().damage);
+    faults::PrepareData(dir_, GetParam().file, GetParam().damage);
     ASSERT_FALSE(HasFatalFailure());
     headless::CloseWindowAt(3);  // a start that wrongly goes on ends here
-    headless::ChildResult result = faultrun::RunWinMain();
+    headless::ChildResult result = testsupport::RunWinMain();
     EXPECT_EQ(result.exitCode, -1);
-    EXPECT_EQ(faultrun::MessageBoxes(result),
+    EXPECT_EQ(testsupport::MessageBoxes(result),
               std::vector<std::string>{"Kelmaris|画像データおよび効果音データの読み込みに失敗しました．"});
     EXPECT_EQ(result.frames, 0);
     EXPECT_EQ(result.presentCount, 0);
-    EXPECT_TRUE(gamerun::EventsOf(result, "music-start").empty());
+    EXPECT_TRUE(testsupport::EventsOf(result, "music-start").empty());
     // The save file was made before the library started, as on every start.
-    EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), gamerun::SaveFileBytes(0));
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), testsupport::SaveFileBytes(0));
     // The library says which file it could not take.
-    EXPECT_NE(faultrun::AppLogText().find(GetParam().file), std::string::npos) << faultrun::AppLogText();
+    const std::string log = testsupport::ReadText("AppLog.txt");
+    EXPECT_NE(log.find(GetParam().file), std::string::npos) << log;
 }
 
 std::vector<AssetFault> AllAssetFaults()
@@ -63,9 +67,9 @@ std::vector<AssetFault> AllAssetFaults()
 std::string FaultName(const ::testing::TestParamInfo<AssetFault>& info)
 {
     std::string name = info.param.file.substr(0, info.param.file.find('.'));
-    return name + "_" + faultrun::DamageName(info.param.damage);
+    return name + "_" + faults::DamageName(info.param.damage);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySheetAndEffect, StartUpAssetFault, ::testing::ValuesIn(AllAssetFaults()), FaultName);
+INSTANTIATE_TEST_SUITE_P(, StartUpAssetFault, ::testing::ValuesIn(AllAssetFaults()), FaultName);
 
 }  // namespace

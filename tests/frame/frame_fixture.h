@@ -1,12 +1,10 @@
-// A started headless library in a directory of its own, and the frame step's
-// globals back at their process-start values.
+// A started headless library in a working folder of its own, and the frame
+// step's globals back at their process-start values.
 #ifndef KELMARIS_TESTS_FRAME_FRAME_FIXTURE_H
 #define KELMARIS_TESTS_FRAME_FRAME_FIXTURE_H
 
-#include <stdlib.h>
-
 #include <cstring>
-#include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -15,25 +13,20 @@
 #include "frame/perf_stats.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/work_folder.h"
 
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/kelmaris-frame-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        folder_ = std::make_unique<testsupport::WorkFolder>();
         headless::Reset();
         ResetFrameGlobals();
     }
     void TearDown() override
     {
         headless::Reset();
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        folder_.reset();
     }
 
     // Starts the library in the standard 320x240 or the enlarged 640x480
@@ -68,8 +61,7 @@ protected:
         CaptionText[0] = '\0';
     }
 
-    std::filesystem::path dir_;
-    std::filesystem::path old_;
+    std::unique_ptr<testsupport::WorkFolder> folder_;
 };
 
 #endif

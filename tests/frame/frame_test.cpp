@@ -1,10 +1,9 @@
 // The frame end step: present phases, pacing, the overlay, the enlarged
 // stretch, the key read and the two ways the program ends.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/frame/frame_fixture.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ constexpr uint32_t kBlack = 0x000000;
 void FillPicture(uint32_t rgb)
 {
     DrawBox(0, 0, 320, 240, GetColorValue((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), 1);
-}
-
-std::string ReadText(const char* path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 struct PresentCase {
@@ -43,9 +34,14 @@ TEST_P(PresentPhase, PresentsOnEveryIntervalthFrameFromTheFirst)
     EXPECT_EQ(headless::FrameNumber(), 30);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, PresentPhase,
+// Index 7 lies outside the list's four items.
+INSTANTIATE_TEST_SUITE_P(, PresentPhase,
                          ::testing::Values(PresentCase{0, 1}, PresentCase{1, 2}, PresentCase{2, 5},
-                                           PresentCase{3, 10}, PresentCase{7, 1}));
+                                           PresentCase{3, 10}, PresentCase{7, 1}),
+                         [](const ::testing::TestParamInfo<PresentCase>& info) {
+                             return "rate" + std::to_string(info.param.rateIndex) + "_every" +
+                                    std::to_string(info.param.interval);
+                         });
 
 TEST_F(FrameTest, FirstFrameCountsAsASecondOfWork)
 {
@@ -88,7 +84,7 @@ TEST_P(Pacing, SleepsTo18AndPumpsTo20)
 
 // Each pump costs 1 virtual millisecond.
 INSTANTIATE_TEST_SUITE_P(
-    Frames, Pacing,
+    , Pacing,
     ::testing::Values(PacingCase{"idle", 100000, 0, 0, 18, 2, 20},
                       PacingCase{"work5", 100000, 5, 5, 13, 2, 20},
                       PacingCase{"work18", 100000, 18, 18, 0, 2, 20},
@@ -195,7 +191,7 @@ TEST_F(FrameTest, ClosedWindowEndsTheFrameBeforeItsKeyRead)
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.frames, 3);         // the fourth frame read no keys
     EXPECT_EQ(result.presentCount, 4);   // but was presented
-    EXPECT_NE(ReadText("AppLog.txt").find("library end"), std::string::npos);
+    EXPECT_NE(testsupport::ReadText("AppLog.txt").find("library end"), std::string::npos);
 }
 
 TEST_F(FrameTest, EscEndsTheFrameAfterItsKeyRead)
@@ -208,7 +204,7 @@ TEST_F(FrameTest, EscEndsTheFrameAfterItsKeyRead)
     });
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.frames, 3);
-    EXPECT_NE(ReadText("AppLog.txt").find("library end"), std::string::npos);
+    EXPECT_NE(testsupport::ReadText("AppLog.txt").find("library end"), std::string::npos);
 }
 
 }  // namespace

@@ -10,32 +10,25 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "save/save_data.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
 constexpr size_t kFileSize = 849;
 constexpr uint32_t kChecksumBase = 16777215;
 
-std::filesystem::path g_workDir;
+testsupport::WorkFolder* g_workFolder = nullptr;
 
-std::vector<uint8_t> FileBytes(const char* name)
-{
-    std::ifstream in(name, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::vector<uint8_t> FileBytes(const char* name) { return testsupport::ReadBytes(name); }
 
 void PutFile(const char* name, const uint8_t* data, size_t size)
 {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    FUZZ_CHECK(out.good());
+    FUZZ_CHECK(testsupport::WriteBytes(name, testsupport::Bytes(data, data + size)));
 }
 
 uint32_t LittleEndian(const uint8_t* at, int count)
@@ -98,11 +91,10 @@ bool MemoryIsZero()
     return true;
 }
 
-void RemoveWorkDir()
+void RemoveWorkFolder()
 {
-    std::error_code ignored;
-    std::filesystem::current_path("/", ignored);
-    std::filesystem::remove_all(g_workDir, ignored);
+    delete g_workFolder;
+    g_workFolder = nullptr;
 }
 
 }  // namespace
@@ -112,11 +104,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     // Memory-backed when we can: every input ends in an fsync.
     std::filesystem::path base = std::filesystem::temp_directory_path();
     if (access("/dev/shm", W_OK) == 0) base = "/dev/shm";
-    std::string pattern = (base / "kelmaris-save-fuzz-XXXXXX").string();
-    FUZZ_CHECK(mkdtemp(pattern.data()) != nullptr);
-    g_workDir = pattern;
-    std::filesystem::current_path(g_workDir);
-    atexit(RemoveWorkDir);
+    g_workFolder = new testsupport::WorkFolder(base);
+    atexit(RemoveWorkFolder);
     return 0;
 }
 

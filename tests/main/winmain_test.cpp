@@ -11,69 +11,46 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/battle_state.h"
 #include "frame/frame.h"
 #include "frame/frame_state.h"
 #include "platform/platform.h"
-#include "tests/main/campaign_bot.h"
-#include "tests/screens/game_run.h"
+#include "tests/support/campaign_bot.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/save_files.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using campaignbot::Step;
-using gamerun::GameDir;
+using testsupport::CHAR_ENTER;
+using testsupport::CHAR_LEFT;
+using testsupport::CHAR_UP;
+using testsupport::Fight;
+using testsupport::MessageBoxes;
+using testsupport::RunWinMain;
+using testsupport::SettingsAnswer;
+using testsupport::Step;
+using testsupport::WorkFolder;
 
-enum { CHAR_ENTER = 13, CHAR_LEFT = 0x1D, CHAR_UP = 0x1E, KEY_ESCAPE = 0x01 };
+enum { KEY_ESCAPE = 0x01 };
 
-// The frame the title's wait begins on when no key is pressed.
-const int TitleWaitStart = 392;
-
-// The settings window's script is kept by the window itself, one showing
-// at a time, and outlives a Reset: it is given in the child, which shows the
-// window once.
-struct Settings {
-    int button = 0;       // 0: the close box
-    int rateIndex = 0;
-    int overlay = 0;
-    int failure = 0;      // 1 or 2: the window cannot be made
-};
-
-headless::ChildResult RunWinMain(Settings settings)
-{
-    return headless::RunChild([settings] {
-        headless::ScriptSettingsFailure(settings.failure);
-        if (settings.button == 0) {
-            headless::ScriptSettingsClose();
-        } else {
-            headless::ScriptSettingsChoice(settings.button, settings.rateIndex, settings.overlay);
-        }
-        int result = WinMain(nullptr, nullptr, nullptr, 0);
-        gamerun::Probe(std::string("returned, display ") + (headless::Display().open ? "open" : "closed"));
-        return result;
-    });
-}
-
-std::vector<std::string> MessageBoxes(const headless::ChildResult& result)
-{
-    std::vector<std::string> texts;
-    for (const headless::Event& event : gamerun::EventsOf(result, "messagebox")) texts.push_back(event.detail);
-    return texts;
-}
+// The settings window closed by its close box.
+const SettingsAnswer ClosedSettings = {0, 0, 0, 0};
 
 class WholeGame : public ::testing::Test {
 protected:
     void SetUp() override { headless::Reset(); }
-    GameDir dir_;
+    WorkFolder dir_;
 };
 
 TEST_F(WholeGame, ClosedSettingsWindowEndsWithZeroBeforeAnythingElse)
 {
     dir_.LinkData();
-    headless::ChildResult result = RunWinMain({});
+    headless::ChildResult result = RunWinMain(ClosedSettings);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(gamerun::EventsOf(result, "caption").empty());
+    EXPECT_TRUE(testsupport::EventsOf(result, "caption").empty());
     EXPECT_TRUE(MessageBoxes(result).empty());
-    EXPECT_EQ(gamerun::ProbesOf(result, "returned, display "), std::vector<std::string>{"closed"});
+    EXPECT_EQ(testsupport::ProbesOf(result, "returned, display "), std::vector<std::string>{"closed"});
     EXPECT_FALSE(std::filesystem::exists("SaveData.dat"));
 }
 
@@ -85,7 +62,7 @@ TEST_F(WholeGame, FailedSettingsWindowEndsWithMinusOneAfterItsOwnMessage)
     ASSERT_EQ(MessageBoxes(result).size(), 1u);
     EXPECT_EQ(MessageBoxes(result)[0],
               "Kelmaris|設定画面用のウィンドウの生成に失敗しました。\nメモリ不足の可能性があります。");
-    EXPECT_TRUE(gamerun::EventsOf(result, "caption").empty());
+    EXPECT_TRUE(testsupport::EventsOf(result, "caption").empty());
     EXPECT_FALSE(std::filesystem::exists("SaveData.dat"));
 }
 
@@ -101,33 +78,33 @@ struct FailureCase {
 TEST_F(WholeGame, EveryStartUpFailureShowsItsMessageAndEndsWithMinusOne)
 {
     const FailureCase cases[] = {
-        {"S1", 1, nullptr, nullptr, true,
+        {"save file cannot be made", 1, nullptr, nullptr, true,
          "セーブデータの初期化に失敗しました．\nファイルが「読み取り専用」になっていないかどうか確認して下さい．"},
-        {"S2", 3, "ChangeWindowMode", nullptr, false,
+        {"window mode refused", 3, "ChangeWindowMode", nullptr, false,
          "ウィンドウモードで起動できませんでした．\nフルスクリーンモードで起動して下さい．"},
-        {"S3", 1, "SetScreenMode", nullptr, false,
+        {"320x240 screen refused", 1, "SetScreenMode", nullptr, false,
          "解像度を320x240に変更できませんでした．\n「標準」ではなく「拡大」のものを選択して下さい．"},
-        {"S4", 1, "InitLibrary", nullptr, false,
+        {"library does not start", 1, "InitLibrary", nullptr, false,
          "DirectXの初期化に失敗しました．\nDirectXのバージョンが古い可能性があります．"},
-        {"S5", 1, "SetTransparentColor", nullptr, false,
+        {"transparent colour refused", 1, "SetTransparentColor", nullptr, false,
          "透過色の変更に失敗しました．\n画面の色数が「256色」に設定されている可能性があります．"},
-        {"S6", 1, nullptr, "GRweap.dat", false, "画像データおよび効果音データの読み込みに失敗しました．"},
-        {"S6 by a sound effect", 3, nullptr, "SE27swor.dat", false,
+        {"sprite sheet missing", 1, nullptr, "GRweap.dat", false, "画像データおよび効果音データの読み込みに失敗しました．"},
+        {"sound effect missing", 3, nullptr, "SE27swor.dat", false,
          "画像データおよび効果音データの読み込みに失敗しました．"},
-        {"S7", 2, "CreateBlankGraph", nullptr, false,
+        {"work screen cannot be made", 2, "CreateBlankGraph", nullptr, false,
          "システム同期ルーチンの初期化に失敗しました．\nメモリ不足の可能性があります．"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GameDir dir;
+        WorkFolder dir;
         if (c.missingDataFile) {
             dir.LinkDataWithout(c.missingDataFile);
         } else {
             dir.LinkData();
         }
-        std::vector<uint8_t> damaged(849, 7);
+        testsupport::Bytes damaged(849, 7);
         if (c.damagedReadOnlySave) {
-            gamerun::WriteBytes("SaveData.dat", damaged);
+            testsupport::WriteBytes("SaveData.dat", damaged);
             chmod("SaveData.dat", 0444);
         }
         headless::Reset();
@@ -137,9 +114,11 @@ TEST_F(WholeGame, EveryStartUpFailureShowsItsMessageAndEndsWithMinusOne)
         EXPECT_EQ(result.exitCode, -1);
         EXPECT_EQ(MessageBoxes(result), std::vector<std::string>{std::string("Kelmaris|") + c.message});
         // Shut down again when it had started; never left open.
-        EXPECT_EQ(gamerun::ProbesOf(result, "returned, display "), std::vector<std::string>{"closed"});
+        EXPECT_EQ(testsupport::ProbesOf(result, "returned, display "), std::vector<std::string>{"closed"});
         EXPECT_EQ(result.frames, 0);
-        if (c.damagedReadOnlySave) EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), damaged);
+        if (c.damagedReadOnlySave) {
+            EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), damaged);
+        }
     }
 }
 
@@ -150,7 +129,7 @@ TEST_F(WholeGame, OnlyTheRequestsTheSettingsAskForAreChecked)
     const std::pair<int, const char*> cases[] = {{1, "ChangeWindowMode"}, {2, "SetScreenMode"}, {4, "SetScreenMode"}};
     for (auto [button, operation] : cases) {
         SCOPED_TRACE(button);
-        GameDir dir;
+        WorkFolder dir;
         dir.LinkData();
         headless::Reset();
         headless::FailOperation(operation);
@@ -181,7 +160,7 @@ TEST_F(WholeGame, SettingsWordChoosesScreenRateAndOverlay)
         headless::SetFrameHook([](int frame) {
             if (frame != 0) return;
             headless::DisplayInfo display = headless::Display();
-            gamerun::Probe("display " + std::to_string(display.width) + "x" + std::to_string(display.height) +
+            testsupport::Probe("display " + std::to_string(display.width) + "x" + std::to_string(display.height) +
                            (display.windowed ? " window" : " full screen") + ", interval " +
                            std::to_string(PresentInterval) + ", enlarged " + std::to_string(Enlarged) +
                            ", overlay " + std::to_string(OverlayOn));
@@ -190,7 +169,7 @@ TEST_F(WholeGame, SettingsWordChoosesScreenRateAndOverlay)
         headless::ChildResult result = RunWinMain({c.button, c.rate, c.overlay});
         headless::SetFrameHook(nullptr);
         EXPECT_EQ(result.exitCode, 0);
-        EXPECT_EQ(gamerun::ProbesOf(result, "display "), std::vector<std::string>{c.expected});
+        EXPECT_EQ(testsupport::ProbesOf(result, "display "), std::vector<std::string>{c.expected});
     }
 }
 
@@ -200,58 +179,39 @@ TEST_F(WholeGame, StartUpMusicPlaysToItsEndBeforeTheTitle)
     headless::CloseWindowAt(1);
     headless::ChildResult result = RunWinMain({3});
     EXPECT_EQ(result.exitCode, 0);
-    auto captions = gamerun::EventsOf(result, "caption");
+    auto captions = testsupport::EventsOf(result, "caption");
     ASSERT_FALSE(captions.empty());
     EXPECT_EQ(captions[0].detail, "Kelmaris");
-    auto music = gamerun::EventsOf(result, "music-start");
+    auto music = testsupport::EventsOf(result, "music-start");
     ASSERT_EQ(music.size(), 2u);
     EXPECT_NE(music[0].detail.find("00init.dat|0"), std::string::npos) << music[0].detail;
     EXPECT_NE(music[1].detail.find("01stking.dat|3"), std::string::npos) << music[1].detail;
     // A fresh save file was made on the way.
-    EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), gamerun::SaveFileBytes(0));
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), testsupport::SaveFileBytes(0));
 }
 
 // ---- the campaign loop -------------------------------------------------------
 
-enum class Fight { SelfDestruct, Win };
-
-// From the title to a sortie: Enter on the title, the map keys, the
-// briefing keys, then the sortie; then the battle fought as asked.
-std::vector<Step> ToBattle(std::vector<int> mapKeys, Fight fight)
+// From the title to a sortie: the map keys, the briefing's normal mode and
+// the sortie; then the battle fought as asked.
+std::vector<Step> ToBattle(const std::vector<int>& mapKeys, Fight fight)
 {
     std::vector<Step> steps;
-    steps.push_back({"", "", TitleWaitStart, {CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"", "", 3, mapKeys, nullptr, 0});
-    steps.push_back({"sound", "SE03ding", 4, {CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"sound", "SE02entr", 3, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
-    if (fight == Fight::SelfDestruct) {
-        steps.push_back({"sound", "SE03ding", 140, {'0'}, nullptr, 0});
-    } else {
-        // The target already met: the battle is won on its first frame.
-        steps.push_back({"sound", "SE03ding", 5, {}, [](int) { Score = 0; }, 0});
-    }
+    testsupport::AddTitleToStageChoice(steps, mapKeys);
+    testsupport::AddBriefingToSortie(steps);
+    testsupport::AddBattle(steps, fight);
     return steps;
-}
-
-// After the battle (and its ending): Enter on the map until a stage is
-// chosen, then the window closed as the briefing starts.
-void BackOnTheMapThenClose(std::vector<Step>& steps)
-{
-    steps.push_back({"", "", 300, {CHAR_ENTER}, nullptr, 20});
-    steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
-    steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
 }
 
 // The music started from the sortie on, by file name.
 std::vector<std::string> MusicFromTheSortie(const headless::ChildResult& result)
 {
-    auto sorties = gamerun::EventsOf(result, "sound", "SE03ding");
+    auto sorties = testsupport::EventsOf(result, "sound", "SE03ding");
     std::vector<std::string> names;
     if (sorties.size() < 2) return names;
-    for (const headless::Event& event : gamerun::EventsOf(result, "music-start")) {
+    for (const headless::Event& event : testsupport::EventsOf(result, "music-start")) {
         if (event.frame <= sorties[1].frame) continue;
-        size_t from = event.detail.find_last_of("/\\") + 1;
-        names.push_back(event.detail.substr(from, event.detail.find('.', from) - from));
+        names.push_back(testsupport::FileNameOf(event.detail));
     }
     return names;
 }
@@ -280,13 +240,13 @@ TEST_F(WholeGame, MapMusicAfterEveryBattleResult)
     };
     for (const CampaignCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GameDir dir;
+        WorkFolder dir;
         dir.LinkData();
-        gamerun::WriteBytes("SaveData.dat", gamerun::SaveFileBytes(c.progress));
+        testsupport::WriteBytes("SaveData.dat", testsupport::SaveFileBytes(c.progress));
         headless::Reset();
         std::vector<Step> steps = ToBattle(c.mapKeys, c.fight);
-        BackOnTheMapThenClose(steps);
-        campaignbot::Play(steps);
+        testsupport::AddBackOnTheMapThenClose(steps);
+        testsupport::PlayScript(steps);
         headless::CloseWindowAt(12000);  // a run that goes astray ends here
         headless::ChildResult result = RunWinMain({3});
         headless::SetFrameHook(nullptr);
@@ -294,7 +254,7 @@ TEST_F(WholeGame, MapMusicAfterEveryBattleResult)
         EXPECT_LT(result.frames, 12000);
         EXPECT_EQ(MusicFromTheSortie(result), c.music);
         // The save file is written after the battle and its ending.
-        std::vector<uint8_t> saved = gamerun::ReadBytes("SaveData.dat");
+        testsupport::Bytes saved = testsupport::ReadBytes("SaveData.dat");
         ASSERT_EQ(saved.size(), 849u);
         EXPECT_EQ(saved[0], c.savedProgress);
     }
@@ -304,19 +264,19 @@ TEST_F(WholeGame, MapAfterACancelledBriefingStartsItsMusic)
 {
     dir_.LinkData();
     std::vector<Step> steps;
-    steps.push_back({"", "", TitleWaitStart, {CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"", "", 3, {CHAR_ENTER}, nullptr, 0});
-    steps.push_back({"sound", "SE03ding", 4, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
+    testsupport::AddTitleToStageChoice(steps, {CHAR_ENTER});
+    // "Cancel" in the briefing, then the stage chosen again on the map.
+    steps.push_back({"", "", 4, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
     steps.push_back({"sound", "SE02entr", 4, {CHAR_ENTER}, nullptr, 0});
     steps.push_back({"sound", "SE03ding", 0, {}, nullptr, 0});
     steps.push_back({"music-start", "02silenc", 0, {}, [](int frame) { headless::CloseWindowAt(frame + 1); }, 0});
-    campaignbot::Play(steps);
+    testsupport::PlayScript(steps);
     headless::CloseWindowAt(3000);
     headless::ChildResult result = RunWinMain({3});
     headless::SetFrameHook(nullptr);
     EXPECT_EQ(result.exitCode, 0);
     std::vector<std::string> music;
-    for (const headless::Event& event : gamerun::EventsOf(result, "music-start")) {
+    for (const headless::Event& event : testsupport::EventsOf(result, "music-start")) {
         size_t from = event.detail.find_last_of("/\\") + 1;
         music.push_back(event.detail.substr(from));
     }
@@ -331,17 +291,17 @@ TEST_F(WholeGame, EscQuitsWithZeroAndNeverWritesTheSave)
     // Esc while the result box of a first win shows: the progress raised in
     // memory is not saved, and the file stays as it was.
     dir_.LinkData();
-    const std::vector<uint8_t> before = gamerun::SaveFileBytes(3);
-    gamerun::WriteBytes("SaveData.dat", before);
+    const testsupport::Bytes before = testsupport::SaveFileBytes(3);
+    testsupport::WriteBytes("SaveData.dat", before);
     std::vector<Step> steps = ToBattle({CHAR_UP, CHAR_ENTER}, Fight::Win);
     steps.push_back({"", "", 250, {}, [](int frame) { headless::PressKey(frame + 1, KEY_ESCAPE); }, 0});
-    campaignbot::Play(steps);
+    testsupport::PlayScript(steps);
     headless::CloseWindowAt(3000);
     headless::ChildResult result = RunWinMain({3});
     headless::SetFrameHook(nullptr);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_LT(result.frames, 3000);
-    EXPECT_EQ(gamerun::ReadBytes("SaveData.dat"), before);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), before);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/library/game_files.h"
-#include "tests/platform_core/temp_dir.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(GamePaths, BackslashesSeparateExceptAsTheSecondByteOfACharacter) {
 }
 
 TEST(GameFiles, AreReadWholeUpToTheCapFromAFolderWithAShiftJisName) {
-    TempWorkingDir dir;
+    testsupport::WorkFolder dir;
     std::filesystem::create_directory("\x95\x5C");
     const std::string content(100000, 'k');
     std::ofstream("\x95\x5C/f.dat", std::ios::binary) << content;

@@ -17,7 +17,7 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/library/instance_lock.h"
 #include "platform/platform.h"
-#include "tests/platform_core/temp_dir.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(UserRuntimeFolder, IsTheRuntimeFolderOrElseTheUsersOwnFolderInTmp) {
 }
 
 TEST(PrivateFolderIn, IsMadeForTheUserAloneAndRefusedWhenAnyoneElseCouldUseIt) {
-    TempWorkingDir base;
+    testsupport::WorkFolder base;
     const std::string folder = fs::current_path().string() + "/kelmaris-" + std::to_string(geteuid());
     std::string error;
 
@@ -116,12 +116,12 @@ TEST(PrivateFolderIn, IsMadeForTheUserAloneAndRefusedWhenAnyoneElseCouldUseIt) {
 
 TEST(SecondCopyLock, WhereNoneCanBeHadTheGameRunsAndSaysSoInAppLog) {
     headless::Reset();
-    TempWorkingDir dir;
+    testsupport::WorkFolder dir;
     // The lock file's name taken by a folder: no lock can be made there.
     fs::create_directory("Kelmaris.lock");
     ASSERT_EQ(InitLibrary(), 0);
     EXPECT_TRUE(headless::Display().open);
-    const std::string log = TempWorkingDir::Read("AppLog.txt");
+    const std::string log = testsupport::ReadText("AppLog.txt");
     EXPECT_NE(log.find("No check for a second copy (./Kelmaris.lock: Is a directory): this one runs without it"),
               std::string::npos)
         << log;

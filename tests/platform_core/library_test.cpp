@@ -12,7 +12,7 @@
 
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
-#include "tests/platform_core/temp_dir.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class Library : public ::testing::Test {
 protected:
     void SetUp() override { headless::Reset(); }
     void TearDown() override { headless::Reset(); }
-    TempWorkingDir dir_;
+    testsupport::WorkFolder dir_;
 };
 
 struct ModeCase {
@@ -116,17 +116,17 @@ TEST_F(Library, AppLogIsEmptiedAtStartAndTellsOfTheScreen) {
     }
     ASSERT_EQ(SetScreenMode(320, 240, 16, -1), 0);
     ASSERT_EQ(InitLibrary(), 0);
-    std::string log = TempWorkingDir::Read("AppLog.txt");
+    std::string log = testsupport::ReadText("AppLog.txt");
     EXPECT_EQ(log.find("previous run"), std::string::npos);
     EXPECT_NE(log.find("320x240"), std::string::npos) << log;
 
     // Later lines go to the same file wherever the process has moved since.
     {
-        TempWorkingDir elsewhere;
+        testsupport::WorkFolder elsewhere;
         ASSERT_EQ(EndLibrary(), 0);
         EXPECT_FALSE(std::filesystem::exists("AppLog.txt"));
     }
-    EXPECT_GT(TempWorkingDir::Read("AppLog.txt").size(), log.size());
+    EXPECT_GT(testsupport::ReadText("AppLog.txt").size(), log.size());
 }
 
 // The first copy: a process of its own that starts the library, says so and
@@ -185,7 +185,7 @@ TEST_F(Library, ASecondCopyInTheSameFolderEndsWithExitCodeZero) {
 TEST_F(Library, HeadlessCopiesInFoldersOfTheirOwnNeverMeet) {
     FirstCopy first;
     ASSERT_TRUE(first.Started());
-    TempWorkingDir elsewhere;
+    testsupport::WorkFolder elsewhere;
     EXPECT_EQ(headless::RunChild([] { return InitLibrary() == 0 ? 7 : 3; }).exitCode, 7);
 }
 

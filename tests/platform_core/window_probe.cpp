@@ -1,6 +1,7 @@
 // A tiny program on the real sdl backend for the real-window test: starts
 // the library with a caption, presents a known colour, reports keys,
-// typed characters and its frames, and ends when the window is closed.
+// typed characters and its frames, and ends when the window is closed (the
+// test ends it otherwise).
 //   window_probe window|fullscreen
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr uint32_t kColour = 0x2040C0;
-constexpr int kGiveUpMs = 30000;
 
 }  // namespace
 
@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
     std::vector<uint32_t> picture(320 * 240, kColour);
     char keys[256] = {};
     char previous[256] = {};
-    const int start = GetNowMilliseconds(0);
     for (int frame = 1;; ++frame) {
         // A sign of life, to see the loop stand still while inactive.
         if (frame % 10 == 0) std::printf("frames %d\n", frame);
@@ -47,11 +46,6 @@ int main(int argc, char** argv) {
         }
         std::memcpy(previous, keys, sizeof keys);
         while (int c = GetCharInput(1)) std::printf("char %d\n", c);
-        if (GetNowMilliseconds(0) - start > kGiveUpMs) {
-            std::printf("gave up\n");
-            EndLibrary();
-            return 3;
-        }
         Sleep(20);
     }
 }

@@ -4,32 +4,26 @@
 #define KELMARIS_TESTS_PLATFORM_GRAPHICS_GRAPHICS_FIXTURE_H
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "platform/backend/headless/headless.h"
 #include "platform/graphics/screens.h"
 #include "platform/platform.h"
+#include "tests/support/work_folder.h"
 
 class GraphicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelmaris-graphics-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
+        folder_ = std::make_unique<testsupport::WorkFolder>();
+        dir_ = folder_->Path();
         headless::Reset();
     }
     void TearDown() override {
         headless::Reset();
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        folder_.reset();
     }
 
     void Start(bool enlarged = false) {
@@ -41,15 +35,10 @@ protected:
 
     static uint32_t Back(int x, int y) { return kel::graphics::ReadPixel(SCREEN_BACK, x, y); }
 
-    static std::string AppLog() {
-        std::ifstream in("AppLog.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string AppLog() { return testsupport::ReadText("AppLog.txt"); }
 
+    std::unique_ptr<testsupport::WorkFolder> folder_;
     std::filesystem::path dir_;
-    std::filesystem::path old_;
 };
 
 // Colour channels of 0x00RRGGBB.

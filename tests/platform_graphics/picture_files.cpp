@@ -5,8 +5,9 @@
 
 #include <jpeglib.h>
 
-#include <fstream>
 #include <stdexcept>
+
+#include "tests/support/files.h"
 
 namespace fixture {
 namespace {
@@ -96,9 +97,6 @@ std::string JpegBytes(const Pixels& pixels, int quality) {
     return out;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { testsupport::WriteText(path, bytes); }
 
 }  // namespace fixture

@@ -3,7 +3,6 @@
 // is loaded again there without waiting on helper threads the child does
 // not have.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
@@ -23,9 +22,6 @@ TEST(RestartInChild, TheLibraryStartsWithItsMusicInAChildAfterTheParentHadIt) {
     EndLibrary();
 
     headless::ChildResult result = headless::RunChild([] {
-        // A child stuck in the SoundFont load is ended, and reported, well
-        // within the test's own time limit.
-        alarm(120);
         headless::Reset();
         if (InitLibrary() != 0) return static_cast<int>(CHILD_START_FAILED);
         const bool synth = kel::sound::midi::Synth() != nullptr;

@@ -166,33 +166,7 @@ Bytes MidiNote(int program, int note, int heldMs) {
     return out;
 }
 
-SoundDir::SoundDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-sound-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(path_);
-    std::filesystem::create_directory("dat");
-}
-
-SoundDir::~SoundDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string SoundDir::Put(const std::string& name, const Bytes& bytes) {
-    std::ofstream out("dat/" + name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return ".\\dat\\" + name;
-}
-
-std::string SoundDir::ReadText(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+SoundDir::SoundDir() { std::filesystem::create_directory("dat"); }
 
 int Peak(const std::vector<int16_t>& stereo, size_t fromFrame, size_t toFrame) {
     int peak = 0;

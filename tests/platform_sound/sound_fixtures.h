@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/work_folder.h"
+
 namespace soundtest {
 
 using Bytes = std::vector<uint8_t>;
@@ -30,20 +32,13 @@ Bytes OggVorbis(int rate, int channels, int frames, const Signal& signal);
 // channel 0, then one note held from the start for the given time.
 Bytes MidiNote(int program, int note, int heldMs);
 
-// A fresh working directory with a dat/ folder, removed afterwards.
-class SoundDir {
+// A fresh working folder with a dat/ folder, removed afterwards.
+class SoundDir : public testsupport::WorkFolder {
 public:
     SoundDir();
-    ~SoundDir();
-    SoundDir(const SoundDir&) = delete;
-    SoundDir& operator=(const SoundDir&) = delete;
     // Writes dat/<name> and returns the game's path for it (".\dat\<name>").
-    std::string Put(const std::string& name, const Bytes& bytes);
-    static std::string ReadText(const std::string& name);
-
-private:
-    std::filesystem::path path_;
-    std::filesystem::path previous_;
+    std::string Put(const std::string& name, const Bytes& bytes) const { return PutData(name, bytes); }
+    static std::string ReadText(const std::string& name) { return testsupport::ReadText(name); }
 };
 
 // Looking at the captured mix (interleaved stereo at 44100 Hz).

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/work_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,7 +27,8 @@ TEST(SoundFontSearch, PrefersTimGM6mbThenTheSystemDefaultThenAnyByName) {
         {{"readme.txt", "notes.sf2.bak"}, ""},
         {{}, ""},
     };
-    const fs::path folder = fs::temp_directory_path() / ("kelmaris-sf-" + std::to_string(::getpid()));
+    testsupport::WorkFolder work;
+    const fs::path folder = work.Path() / "soundfonts";
     for (const SearchCase& c : cases) {
         fs::remove_all(folder);
         fs::create_directories(folder);
@@ -33,21 +36,18 @@ TEST(SoundFontSearch, PrefersTimGM6mbThenTheSystemDefaultThenAnyByName) {
         const std::string found = kel::sound::FindSoundFont(folder.string());
         EXPECT_EQ(found, c.expected.empty() ? "" : (folder / c.expected).string());
     }
-    fs::remove_all(folder);
-    EXPECT_EQ(kel::sound::FindSoundFont((folder / "missing").string()), "");
+    EXPECT_EQ(kel::sound::FindSoundFont((work.Path() / "missing").string()), "");
 }
 
 TEST(SoundFontSearch, FollowsTheSystemsLinkAndSkipsBrokenOnes) {
-    const fs::path folder = fs::temp_directory_path() / ("kelmaris-sfl-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    testsupport::WorkFolder work;
+    const fs::path folder = work.Path();
     fs::create_symlink(folder / "nowhere.sf2", folder / "default-GM.sf2");
     EXPECT_EQ(kel::sound::FindSoundFont(folder.string()), "");
     std::ofstream(folder / "real.sf2") << "x";
     fs::remove(folder / "default-GM.sf2");
     fs::create_symlink(folder / "real.sf2", folder / "default-GM.sf2");
     EXPECT_EQ(kel::sound::FindSoundFont(folder.string()), (folder / "default-GM.sf2").string());
-    fs::remove_all(folder);
 }
 
 }  // namespace

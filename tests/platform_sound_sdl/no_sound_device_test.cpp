@@ -8,24 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/backend/backend.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
 void Mix(int16_t*, int) {}
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(NoSoundDevice, OpeningFailsWithAReasonAndPrintsNothing) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("kelmaris-no-sound-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    testsupport::WorkFolder folder;
+    const std::filesystem::path dir = folder.Path();
     // An ALSA whose default device names one that does not exist, as on a
     // machine without a sound card: ALSA's own error lines come out then.
     const std::filesystem::path config = dir / "asound.conf";
@@ -49,8 +43,7 @@ TEST(NoSoundDevice, OpeningFailsWithAReasonAndPrintsNothing) {
 
     EXPECT_FALSE(opened);
     EXPECT_NE(whyNot, "") << "the reason goes to the log";
-    EXPECT_EQ(ReadAll(terminal), "");
-    std::filesystem::remove_all(dir);
+    EXPECT_EQ(testsupport::ReadText(terminal), "");
 }
 
 }  // namespace

@@ -16,12 +16,15 @@
 #include "platform/backend/headless/headless.h"
 #include "platform/library/event_log.h"
 #include "platform/platform.h"
-#include "tests/playthrough/campaign_player.h"
-#include "tests/screens/game_run.h"
+#include "tests/support/campaign_bot.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/save_files.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using playthrough::Attempt;
+using testsupport::Attempt;
 
 constexpr uint32_t kSeed = 20240611;
 constexpr int kAttemptsPerStage = 8;
@@ -29,7 +32,7 @@ constexpr int kAttemptsPerStage = 8;
 // a run that goes astray ends here.
 constexpr int kGuardFrames = 4000000;
 
-std::unique_ptr<playthrough::CampaignPlayer> g_player;
+std::unique_ptr<testsupport::CampaignPlayer> g_player;
 
 // Runs in the child when the game ends itself, before the child's report
 // is made, so the report carries what the player saw.
@@ -49,19 +52,13 @@ void ReportPlayer()
 std::vector<Attempt> AttemptsOf(const headless::ChildResult& result)
 {
     std::vector<Attempt> attempts;
-    for (const std::string& line : gamerun::ProbesOf(result, "attempt ")) {
+    for (const std::string& line : testsupport::ProbesOf(result, "attempt ")) {
         std::istringstream in(line);
         Attempt a;
         in >> a.stage >> a.tank >> a.won >> a.timeLeft >> a.hpLeft >> a.scoreLeft >> a.startFrame >> a.endFrame;
         attempts.push_back(a);
     }
     return attempts;
-}
-
-std::string FileName(const std::string& detail)
-{
-    size_t from = detail.find_last_of("/\\") + 1;
-    return detail.substr(from, detail.find('.', from) - from);
 }
 
 // The music started and the sounds of one kind played between two frames.
@@ -75,31 +72,20 @@ std::vector<headless::Event> EventsBetween(const headless::ChildResult& result, 
     return found;
 }
 
-uint32_t Checksum(const std::vector<uint8_t>& file)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < file.size(); i++) {
-        if (i < 1 || i > 3) sum += file[i];
-    }
-    return 16777215u - sum;
-}
-
 TEST(Playthrough, FreshSaveThroughAllThirteenStagesAndTheThreeEndings)
 {
-    gamerun::GameDir dir;
-    dir.LinkData();
+    testsupport::WorkFolder folder;
+    folder.LinkData();
     headless::Reset();
     headless::CloseWindowAt(kGuardFrames);
 
     auto started = std::chrono::steady_clock::now();
-    headless::ChildResult result = headless::RunChild([] {
+    // The standard window, presenting every 10th frame.
+    headless::ChildResult result = testsupport::RunWinMain({3, 3, 0, 0}, [] {
         headless::SetRandomSeed(kSeed);
-        // The standard window, presenting every 10th frame.
-        headless::ScriptSettingsChoice(3, 3, 0);
-        g_player = std::make_unique<playthrough::CampaignPlayer>(kAttemptsPerStage);
+        g_player = std::make_unique<testsupport::CampaignPlayer>(kAttemptsPerStage);
         headless::SetFrameHook([](int frame) { g_player->OnFrame(frame); });
         atexit(ReportPlayer);
-        return WinMain(nullptr, nullptr, nullptr, 0);
     });
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
@@ -117,8 +103,8 @@ TEST(Playthrough, FreshSaveThroughAllThirteenStagesAndTheThreeEndings)
     }
 
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(gamerun::ProbesOf(result, "failure "), std::vector<std::string>{});
-    ASSERT_EQ(gamerun::ProbesOf(result, "finished").size(), 1u);
+    EXPECT_EQ(testsupport::ProbesOf(result, "failure "), std::vector<std::string>{});
+    ASSERT_EQ(testsupport::ProbesOf(result, "finished").size(), 1u);
     ASSERT_LT(result.frames, kGuardFrames);
 
     // The stages were won in order, each lost try followed by another of
@@ -143,8 +129,8 @@ TEST(Playthrough, FreshSaveThroughAllThirteenStagesAndTheThreeEndings)
         const Attempt& win = *wins[9];
         auto music = EventsBetween(result, "music-start", win.endFrame, wins[10]->startFrame);
         ASSERT_GE(music.size(), 2u);
-        EXPECT_EQ(FileName(music[0].detail), "01stking");
-        EXPECT_EQ(FileName(music[1].detail), "02silenc");
+        EXPECT_EQ(testsupport::FileNameOf(music[0].detail), "01stking");
+        EXPECT_EQ(testsupport::FileNameOf(music[1].detail), "02silenc");
         EXPECT_GT(music[1].frame - music[0].frame, 1500);
     }
     // Ending 2 after the 12th: the war music, silence, the torturer's theme
@@ -153,13 +139,13 @@ TEST(Playthrough, FreshSaveThroughAllThirteenStagesAndTheThreeEndings)
         const Attempt& win = *wins[11];
         auto music = EventsBetween(result, "music-start", win.endFrame, wins[12]->startFrame);
         std::vector<std::string> names;
-        for (const auto& event : music) names.push_back(FileName(event.detail));
+        for (const auto& event : music) names.push_back(testsupport::FileNameOf(event.detail));
         ASSERT_GE(names.size(), 4u);
         EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
                   (std::vector<std::string>{"03endwar", "22tortur", "01stking", "02silenc"}));
         int flashes = 0;
         for (const auto& event : EventsBetween(result, "sound", win.endFrame, music[2].frame)) {
-            flashes += FileName(event.detail) == "SE24tort";
+            flashes += testsupport::FileNameOf(event.detail) == "SE24tort";
         }
         EXPECT_EQ(flashes, 2);
     }
@@ -168,28 +154,24 @@ TEST(Playthrough, FreshSaveThroughAllThirteenStagesAndTheThreeEndings)
         const Attempt& win = *wins[12];
         auto music = EventsBetween(result, "music-start", win.endFrame, result.frames);
         ASSERT_EQ(music.size(), 2u);
-        EXPECT_EQ(FileName(music[0].detail), "03endwar");
-        EXPECT_EQ(FileName(music[1].detail), "01stking");
+        EXPECT_EQ(testsupport::FileNameOf(music[0].detail), "03endwar");
+        EXPECT_EQ(testsupport::FileNameOf(music[1].detail), "01stking");
         EXPECT_GT(music[1].frame - music[0].frame, 1500);
     }
 
     // The save file: every stage cleared, the time left of each tank's best
     // win, no endurance score.
-    std::vector<uint8_t> file = gamerun::ReadBytes("SaveData.dat");
-    ASSERT_EQ(file.size(), 849u);
+    const testsupport::Bytes file = testsupport::ReadBytes("SaveData.dat");
+    ASSERT_TRUE(testsupport::SaveFileIsWhole(file));
     EXPECT_EQ(file[0], 13);
-    EXPECT_EQ(file[1] | file[2] << 8 | file[3] << 16, Checksum(file));
     int best[13][13] = {};
     for (const Attempt& a : attempts) {
         if (a.won) best[a.stage][a.tank] = std::max(best[a.stage][a.tank], a.timeLeft);
     }
     for (int s = 0; s < 13; s++) {
         for (int t = 0; t < 13; t++) {
-            size_t at = 4 + 5 * (13 * s + t);
-            int time = file[at] | file[at + 1] << 8;
-            int score = file[at + 2] | file[at + 3] << 8 | file[at + 4] << 16;
-            EXPECT_EQ(time, best[s][t]) << "stage " << s + 1 << " tank " << t;
-            EXPECT_EQ(score, 0) << "stage " << s + 1 << " tank " << t;
+            EXPECT_EQ(testsupport::SavedBestTime(file.data(), s, t), best[s][t]) << "stage " << s + 1 << " tank " << t;
+            EXPECT_EQ(testsupport::SavedBestScore(file.data(), s, t), 0) << "stage " << s + 1 << " tank " << t;
         }
         EXPECT_GT(best[s][wins[s]->tank], 0);
     }

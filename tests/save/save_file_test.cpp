@@ -12,33 +12,20 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "save/save_data.h"
+#include "tests/support/work_folder.h"
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
+using testsupport::Bytes;
 
 namespace {
 
 constexpr int kFileSize = 849;
-
-Bytes ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 Bytes ZeroSave()
 {
@@ -88,27 +75,11 @@ bool MemoryIsZero()
     return true;
 }
 
-// Every test works in a fresh directory of its own.
+// Every test works in a fresh folder of its own.
 class SaveFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/kelmaris-save-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_ = fs::current_path();
-        fs::current_path(dir_);
-        ScrambleMemory();
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_);
-        std::error_code ignored;
-        fs::permissions(dir_ / "SaveData.dat", fs::perms::owner_all, ignored);
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path dir_;
-    fs::path old_;
+    void SetUp() override { ScrambleMemory(); }
+    testsupport::WorkFolder folder_;
 };
 
 TEST_F(SaveFile, MissingFileIsCreatedAllZero)
@@ -116,7 +87,7 @@ TEST_F(SaveFile, MissingFileIsCreatedAllZero)
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
     EXPECT_EQ(SaveChecksum, 16777215);
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 TEST_F(SaveFile, WrittenBytesFollowTheLayout)
@@ -133,7 +104,7 @@ TEST_F(SaveFile, WrittenBytesFollowTheLayout)
     Bytes expected(kFileSize, 0);
     Bytes head = {0x01, 0x28, 0xFF, 0xFF, 0xD2, 0x04};
     std::copy(head.begin(), head.end(), expected.begin());
-    EXPECT_EQ(ReadFile("SaveData.dat"), expected);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), expected);
     EXPECT_EQ(SaveChecksum, 16777215 - 215);
     EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
 
@@ -144,7 +115,7 @@ TEST_F(SaveFile, WrittenBytesFollowTheLayout)
     BestScore[12][12] = 999999;       // 0F 42 3F
     BestScore[3][5] = 0x01020304;     // only 02 03 04 fit
     ASSERT_EQ(WriteSaveData(), 0);
-    Bytes file = ReadFile("SaveData.dat");
+    Bytes file = testsupport::ReadBytes("SaveData.dat");
     ASSERT_EQ(file.size(), static_cast<size_t>(kFileSize));
     EXPECT_EQ(file[0], 0x0D);
     EXPECT_EQ(Bytes(file.begin() + 844, file.end()), (Bytes{0xB8, 0x0B, 0x3F, 0x42, 0x0F}));
@@ -163,28 +134,28 @@ TEST_F(SaveFile, ValidFileIsReadBack)
     file[record + 3] = 0x34;
     file[record + 4] = 0x0A;
     Seal(file);
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
 
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 5);
     EXPECT_EQ(BestTime[2][7], 0x1234);
     EXPECT_EQ(BestScore[2][7], 0x0A3456);
     EXPECT_EQ(BestTime[0][0], 0);
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
 }
 
 TEST_F(SaveFile, ShortFilesReadTheirMissingBytesAsZero)
 {
     // The four bytes of an all-zero save are accepted and left as they are.
-    WriteFile("SaveData.dat", {0x00, 0xFF, 0xFF, 0xFF});
+    testsupport::WriteBytes("SaveData.dat", {0x00, 0xFF, 0xFF, 0xFF});
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat").size(), 4u);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat").size(), 4u);
 
     // A record cut in the middle keeps the bytes that are there.
     Bytes cut = {0x02, 0, 0, 0, 0x10, 0x00, 0x07};
     Seal(cut);
-    WriteFile("SaveData.dat", cut);
+    testsupport::WriteBytes("SaveData.dat", cut);
     ScrambleMemory();
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 2);
@@ -197,19 +168,19 @@ TEST_F(SaveFile, ShortFilesReadTheirMissingBytesAsZero)
     full[kFileSize - 1] = 9;
     Seal(full);
     full.resize(600);
-    WriteFile("SaveData.dat", full);
+    testsupport::WriteBytes("SaveData.dat", full);
     ScrambleMemory();
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 TEST_F(SaveFile, EmptyFileIsReplaced)
 {
-    WriteFile("SaveData.dat", {});
+    testsupport::WriteBytes("SaveData.dat", {});
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 TEST_F(SaveFile, AnyChangedByteResetsEverything)
@@ -223,11 +194,11 @@ TEST_F(SaveFile, AnyChangedByteResetsEverything)
         SCOPED_TRACE(offset);
         Bytes damaged = valid;
         damaged[offset] ^= 0x01;
-        WriteFile("SaveData.dat", damaged);
+        testsupport::WriteBytes("SaveData.dat", damaged);
         ScrambleMemory();
         EXPECT_EQ(ReadSaveData(), 0);
         EXPECT_TRUE(MemoryIsZero());
-        EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+        EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
     }
 }
 
@@ -237,14 +208,14 @@ TEST_F(SaveFile, BytesPastTheLastRecordAreIgnoredUntilTheNextWrite)
     file[0] = 4;
     Seal(file);
     Bytes longer = file;
-    longer.insert(longer.end(), {0xAA, 0xBB, 0xCC});
-    WriteFile("SaveData.dat", longer);
+    for (uint8_t extra : {0xAA, 0xBB, 0xCC}) longer.push_back(extra);
+    testsupport::WriteBytes("SaveData.dat", longer);
 
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 4);
-    EXPECT_EQ(ReadFile("SaveData.dat"), longer);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), longer);
     ASSERT_EQ(WriteSaveData(), 0);
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
 }
 
 TEST_F(SaveFile, ProgressAboveThirteenIsReadAsThirteen)
@@ -252,7 +223,7 @@ TEST_F(SaveFile, ProgressAboveThirteenIsReadAsThirteen)
     Bytes file(kFileSize, 0);
     file[0] = 200;
     Seal(file);
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 13);
 }
@@ -262,14 +233,14 @@ TEST_F(SaveFile, ReadOnlyValidFileIsKeptAndNeverReplaced)
     Bytes file(kFileSize, 0);
     file[0] = 6;
     Seal(file);
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
     chmod("SaveData.dat", 0444);
 
     EXPECT_EQ(ReadSaveData(), 0);
     EXPECT_EQ(Progress, 6);
     Progress = 7;
     EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
     EXPECT_FALSE(fs::exists("SaveData.dat.tmp"));
 }
 
@@ -277,12 +248,12 @@ TEST_F(SaveFile, ReadOnlyDamagedFileFailsTheStart)
 {
     Bytes file(kFileSize, 0);
     file[0] = 6;   // no matching checksum
-    WriteFile("SaveData.dat", file);
+    testsupport::WriteBytes("SaveData.dat", file);
     chmod("SaveData.dat", 0444);
 
     EXPECT_EQ(ReadSaveData(), -1);
     EXPECT_TRUE(MemoryIsZero());
-    EXPECT_EQ(ReadFile("SaveData.dat"), file);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), file);
 }
 
 TEST_F(SaveFile, WritesKeepTheFileMode)
@@ -305,7 +276,7 @@ protected:
         old_save_ = ZeroSave();
         old_save_[0] = 3;
         Seal(old_save_);
-        WriteFile("SaveData.dat", old_save_);
+        testsupport::WriteBytes("SaveData.dat", old_save_);
         ASSERT_EQ(ReadSaveData(), 0);
         Progress = 4;
         BestTime[1][1] = 77;
@@ -322,7 +293,7 @@ TEST_F(FailedWrite, FullDiskLeavesTheOldSave)
     // Every write to /dev/full fails with "no space left".
     ASSERT_EQ(symlink("/dev/full", "SaveData.dat.tmp"), 0);
     EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(ReadFile("SaveData.dat"), old_save_);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), old_save_);
     EXPECT_FALSE(fs::is_symlink("SaveData.dat.tmp"));
 
     // The next write that can go through keeps the data of memory.
@@ -337,7 +308,7 @@ TEST_F(FailedWrite, UncreatableFileLeavesTheOldSave)
 {
     fs::create_directory("SaveData.dat.tmp");
     EXPECT_EQ(WriteSaveData(), -1);
-    EXPECT_EQ(ReadFile("SaveData.dat"), old_save_);
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), old_save_);
     EXPECT_TRUE(fs::is_directory("SaveData.dat.tmp"));
 }
 
@@ -355,9 +326,9 @@ TEST_F(FailedWrite, FullFilesystemLeavesTheOldSave)
         if (mount("tmpfs", "tiny", "tmpfs", 0, "size=4k") != 0 || chdir("tiny") != 0) {
             _exit(77);
         }
-        WriteFile("SaveData.dat", old_save_);
+        testsupport::WriteBytes("SaveData.dat", old_save_);
         int result = WriteSaveData();
-        bool kept = ReadFile("SaveData.dat") == old_save_;
+        bool kept = testsupport::ReadBytes("SaveData.dat") == old_save_;
         bool clean = !fs::exists("SaveData.dat.tmp");
         _exit(result == -1 && kept && clean ? 0 : 1);
     }
@@ -455,7 +426,7 @@ TEST_F(PlayerFolder, WritesWhateverTheFolderAllowsAndNeverAReadOnlySave)
         chmod(".", 0700);
         remove("SaveData.dat");
         if (c.saveExists) {
-            WriteFile("SaveData.dat", old_save_);
+            testsupport::WriteBytes("SaveData.dat", old_save_);
             chmod("SaveData.dat", c.saveReadOnly ? 0444 : 0644);
         }
         HandOver(c.folderWritable);
@@ -465,7 +436,7 @@ TEST_F(PlayerFolder, WritesWhateverTheFolderAllowsAndNeverAReadOnlySave)
         if (result == 77) GTEST_SKIP() << "no other user can be taken here";
         EXPECT_EQ(result, c.result);
         if (c.saveExists) {
-            EXPECT_EQ(ReadFile("SaveData.dat"), c.written ? new_save_ : old_save_);
+            EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), c.written ? new_save_ : old_save_);
             EXPECT_EQ(InodeOfSave() == before, c.sameFile);
         } else {
             EXPECT_FALSE(fs::exists("SaveData.dat"));
@@ -478,13 +449,13 @@ TEST_F(PlayerFolder, ADamagedSaveInAnUnwritableFolderIsResetSilently)
 {
     Bytes damaged = old_save_;
     damaged[100] ^= 0x10;
-    WriteFile("SaveData.dat", damaged);
+    testsupport::WriteBytes("SaveData.dat", damaged);
     HandOver(false);
 
     const int result = AsPlayer(ReadSaveData);
     if (result == 77) GTEST_SKIP() << "no other user can be taken here";
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadFile("SaveData.dat"), ZeroSave());
+    EXPECT_EQ(testsupport::ReadBytes("SaveData.dat"), ZeroSave());
 }
 
 }  // namespace

@@ -7,15 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include "data/selection.h"
+#include "platform/graphics/screens.h"
+#include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "tests/screens/game_run.h"
+#include "data/selection.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/pixels.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using gamerun::GameDir;
-using Typed = std::vector<std::pair<int, int>>;
+using testsupport::WorkFolder;
+using testsupport::Typed;
 
 enum { CHAR_RIGHT = 0x1C, CHAR_LEFT = 0x1D, CHAR_UP = 0x1E, CHAR_ENTER = 13 };
 
@@ -28,22 +33,17 @@ protected:
 
     headless::ChildResult Run(int progress, int stage, const Typed& typed, std::function<void(int)> hook = nullptr)
     {
-        headless::Reset();
         Progress = progress;
         SelectedStage = stage;
         SelectedMode = MODE_CANCEL;  // a new showing starts on normal mode whatever came before
-        for (auto [frame, code] : typed) headless::TypeChar(frame, code);
-        if (hook) headless::SetFrameHook(hook);
-        headless::ChildResult result = gamerun::RunOnStartedGame([] {
+        return testsupport::RunScreen([] {
             int cancelled = RunBriefing();
-            gamerun::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
             return Outcome(cancelled, SelectedMode);
-        }, 2000);
-        headless::SetFrameHook(nullptr);
-        return result;
+        }, typed, hook, 2000);
     }
 
-    GameDir dir_;
+    WorkFolder dir_;
 };
 
 struct ChoiceCase {
@@ -77,24 +77,24 @@ TEST_F(Briefing, ModeChoice)
         SCOPED_TRACE(c.name);
         headless::ChildResult result = Run(c.progress, c.stage, c.typed);
         EXPECT_EQ(result.exitCode, c.outcome);
-        EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE01sele").size(), c.cursorSounds);
-        EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE04deny").size(), c.refusals);
-        EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE02entr").size(), 1u);
+        EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE01sele").size(), c.cursorSounds);
+        EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE04deny").size(), c.refusals);
+        EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE02entr").size(), 1u);
         // A refused Enter is taken out; the accepted one stays queued.
-        EXPECT_EQ(gamerun::ProbesOf(result, "queued "), std::vector<std::string>{"13"});
+        EXPECT_EQ(testsupport::ProbesOf(result, "queued "), std::vector<std::string>{"13"});
     }
 }
 
 TEST_F(Briefing, PlaysItsMusicAndEndsWithOneBlackFrame)
 {
     headless::ChildResult result = Run(0, 0, {{2, CHAR_ENTER}});
-    auto music = gamerun::EventsOf(result, "music-start");
+    auto music = testsupport::EventsOf(result, "music-start");
     ASSERT_EQ(music.size(), 1u);
     EXPECT_NE(music[0].detail.find("02silenc.dat|3"), std::string::npos) << music[0].detail;
     // Frame 0 shows the texts and frame 1 empties the queue; the Enter typed
     // in frame 2 is seen in frame 3, which is the black frame.
     EXPECT_EQ(result.frames, 4);
-    EXPECT_EQ(gamerun::FramesOf(gamerun::EventsOf(result, "sound", "SE02entr")), std::vector<int>{3});
+    EXPECT_EQ(testsupport::FramesOf(testsupport::EventsOf(result, "sound", "SE02entr")), std::vector<int>{3});
     for (int y = 0; y < 240; y += 5) {
         for (int x = 0; x < 320; x += 5) ASSERT_EQ(result.lastPresented.At(x, y), 0u) << x << "," << y;
     }
@@ -104,18 +104,18 @@ TEST_F(Briefing, EnduranceLabelIsGreyUntilTheStageIsCleared)
 {
     auto hook = [](int frame) {
         if (frame == 1) {
-            bool white = gamerun::HasColour(96, 210, 156, 222, 0xFFFFFF);
-            bool grey = gamerun::HasColour(96, 210, 156, 222, 0x7F7F7F);
-            gamerun::Probe(std::string("label ") + (white ? "white" : "") + (grey ? "grey" : ""));
+            bool white = testsupport::HasColour(96, 210, 156, 222, 0xFFFFFF);
+            bool grey = testsupport::HasColour(96, 210, 156, 222, 0x7F7F7F);
+            testsupport::Probe(std::string("label ") + (white ? "white" : "") + (grey ? "grey" : ""));
             // The story is printed from text line 2, left to right from x 0.
-            gamerun::Probe(std::string("story ") + (gamerun::HasColour(0, 34, 320, 46, 0xFFFFFF) ? "shown" : "none"));
+            testsupport::Probe(std::string("story ") + (testsupport::HasColour(0, 34, 320, 46, 0xFFFFFF) ? "shown" : "none"));
         }
     };
     headless::ChildResult open = Run(4, 3, {{3, CHAR_ENTER}}, hook);
-    EXPECT_EQ(gamerun::ProbesOf(open, "label "), std::vector<std::string>{"white"});
-    EXPECT_EQ(gamerun::ProbesOf(open, "story "), std::vector<std::string>{"shown"});
+    EXPECT_EQ(testsupport::ProbesOf(open, "label "), std::vector<std::string>{"white"});
+    EXPECT_EQ(testsupport::ProbesOf(open, "story "), std::vector<std::string>{"shown"});
     headless::ChildResult closed = Run(3, 3, {{3, CHAR_ENTER}}, hook);
-    EXPECT_EQ(gamerun::ProbesOf(closed, "label "), std::vector<std::string>{"grey"});
+    EXPECT_EQ(testsupport::ProbesOf(closed, "label "), std::vector<std::string>{"grey"});
 }
 
 }  // namespace

@@ -6,12 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/screens.h"
+#include "platform/platform.h"
 #include "screens/screens.h"
-#include "tests/screens/game_run.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/pixels.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using gamerun::GameDir;
+using testsupport::WorkFolder;
 
 enum { ENDING_DONE = 9 };
 
@@ -19,19 +24,16 @@ class Endings : public ::testing::Test {
 protected:
     void SetUp() override { dir_.LinkData(); }
 
-    headless::ChildResult Play(int index, std::function<void(int)> hook = nullptr)
+    headless::ChildResult Play(int index, std::function<void(int)> hook = nullptr, const testsupport::Typed& typed = {})
     {
-        if (hook) headless::SetFrameHook(hook);
-        headless::ChildResult result = gamerun::RunOnStartedGame([index] {
+        return testsupport::RunScreen([index] {
             PlayEnding(index);
-            gamerun::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
             return static_cast<int>(ENDING_DONE);
-        }, 5000);
-        headless::SetFrameHook(nullptr);
-        return result;
+        }, typed, hook, 5000);
     }
 
-    GameDir dir_;
+    WorkFolder dir_;
 };
 
 bool AllBlack(const headless::Picture& picture)
@@ -78,30 +80,26 @@ TEST_F(Endings, LengthsMusicAndTheClosingBlackFrame)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        headless::Reset();
         // Keys change nothing and stay queued.
-        headless::TypeChar(30, 13);
-        headless::TypeChar(31, 'a');
-        headless::ChildResult result = Play(c.index);
+        headless::ChildResult result = Play(c.index, nullptr, {{30, 13}, {31, 'a'}});
         ASSERT_EQ(result.exitCode, ENDING_DONE);
         EXPECT_EQ(result.frames, c.frames);
         EXPECT_EQ(MusicOrder(result), c.music);
         EXPECT_TRUE(AllBlack(result.lastPresented));
-        EXPECT_EQ(gamerun::ProbesOf(result, "queued "), std::vector<std::string>{c.frames > 31 ? "13" : "0"});
+        EXPECT_EQ(testsupport::ProbesOf(result, "queued "), std::vector<std::string>{c.frames > 31 ? "13" : "0"});
     }
 }
 
 TEST_F(Endings, InterludeFlashesWhiteTwiceWithItsSound)
 {
-    headless::Reset();
     // (160, 20) lies outside the five copies of the boss.
     headless::ChildResult result = Play(1, [](int frame) {
         if (frame >= 125 && frame < 125 + 256 && kel::graphics::ReadPixel(SCREEN_BACK, 160, 20) == 0xFFFFFF) {
-            gamerun::Probe("white " + std::to_string(frame - 125));
+            testsupport::Probe("white " + std::to_string(frame - 125));
         }
     });
-    EXPECT_EQ(gamerun::ProbesOf(result, "white "), (std::vector<std::string>{"64", "65", "192", "193"}));
-    EXPECT_EQ(gamerun::FramesOf(gamerun::EventsOf(result, "sound", "SE24tort")),
+    EXPECT_EQ(testsupport::ProbesOf(result, "white "), (std::vector<std::string>{"64", "65", "192", "193"}));
+    EXPECT_EQ(testsupport::FramesOf(testsupport::EventsOf(result, "sound", "SE24tort")),
               (std::vector<int>{125 + 64, 125 + 192}));
 }
 
@@ -109,14 +107,13 @@ TEST_F(Endings, EpiloguesHoldThePictureThenDarkenIt)
 {
     for (int index : {0, 2}) {
         SCOPED_TRACE(index);
-        headless::Reset();
         headless::ChildResult result = Play(index, [](int frame) {
             if (frame == 0 || frame == 149 || frame == 150 || frame == 151 || frame == 213) {
-                gamerun::Probe("picture " + std::to_string(frame) + " " +
-                               std::to_string(gamerun::HashPixels(SCREEN_BACK, 0, 0, 320, 240)));
+                testsupport::Probe("picture " + std::to_string(frame) + " " +
+                               std::to_string(testsupport::HashPixels(SCREEN_BACK, 0, 0, 320, 240)));
             }
         });
-        std::vector<std::string> probes = gamerun::ProbesOf(result, "picture ");
+        std::vector<std::string> probes = testsupport::ProbesOf(result, "picture ");
         ASSERT_EQ(probes.size(), 5u);
         auto hash = [&](size_t i) { return probes[i].substr(probes[i].find(' ') + 1); };
         // Full brightness for 151 frames, the first darkening frame included.

@@ -8,17 +8,21 @@
 
 #include <gtest/gtest.h>
 
-#include "data/selection.h"
+#include "platform/graphics/screens.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "tests/screens/game_run.h"
+#include "data/selection.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/pixels.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using gamerun::GameDir;
-using gamerun::HasColour;
-using Typed = std::vector<std::pair<int, int>>;
+using testsupport::WorkFolder;
+using testsupport::HasColour;
+using testsupport::Typed;
 
 enum { CHAR_RIGHT = 0x1C, CHAR_LEFT = 0x1D, CHAR_DOWN = 0x1F, CHAR_ENTER = 13 };
 
@@ -36,23 +40,18 @@ protected:
     // leaves undrawn.
     headless::ChildResult Run(int progress, int mode, const Typed& typed, std::function<void(int)> hook = nullptr)
     {
-        headless::Reset();
         Progress = progress;
         SelectedStage = 0;
         SelectedMode = mode;
-        for (auto [frame, code] : typed) headless::TypeChar(frame, code);
-        if (hook) headless::SetFrameHook(hook);
-        headless::ChildResult result = gamerun::RunOnStartedGame([] {
+        return testsupport::RunScreen([] {
             DrawBox(0, 0, 320, 240, GetColorValue(255, 255, 255), 1);
             int tank = RunTankSelect();
-            gamerun::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
             return tank;
-        }, 2000);
-        headless::SetFrameHook(nullptr);
-        return result;
+        }, typed, hook, 2000);
     }
 
-    GameDir dir_;
+    WorkFolder dir_;
 };
 
 TEST_F(TankSelect, OffersTanksByProgress)
@@ -66,8 +65,8 @@ TEST_F(TankSelect, OffersTanksByProgress)
         // the cursor from "previous" round to the sortie.
         headless::ChildResult result = Run(progress, MODE_NORMAL, {{1, CHAR_ENTER}, {2, CHAR_LEFT}, {3, CHAR_ENTER}});
         EXPECT_EQ(result.exitCode, offered - 1);
-        EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE02entr").size(), 1u);
-        EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE01sele").size(), 1u);
+        EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE02entr").size(), 1u);
+        EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE01sele").size(), 1u);
     }
 }
 
@@ -80,8 +79,8 @@ TEST_F(TankSelect, NextWrapsAndTheCursorWrapsBothWays)
             {{1, CHAR_RIGHT}, {2, CHAR_ENTER}, {3, CHAR_ENTER}, {4, CHAR_ENTER}, {5, CHAR_RIGHT}, {6, CHAR_RIGHT},
              {7, CHAR_LEFT}, {8, CHAR_DOWN}, {9, CHAR_ENTER}});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE01sele").size(), 4u);
-    EXPECT_EQ(gamerun::EventsOf(result, "sound", "SE02entr").size(), 3u);
+    EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE01sele").size(), 4u);
+    EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE02entr").size(), 3u);
 }
 
 TEST_F(TankSelect, SortieSoundsPresentsOneBlackFrameAndLeavesTheEnterQueued)
@@ -89,8 +88,8 @@ TEST_F(TankSelect, SortieSoundsPresentsOneBlackFrameAndLeavesTheEnterQueued)
     headless::ChildResult result = Run(0, MODE_NORMAL, {{1, CHAR_LEFT}, {2, CHAR_ENTER}});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.frames, 4);
-    EXPECT_EQ(gamerun::FramesOf(gamerun::EventsOf(result, "sound", "SE03ding")), std::vector<int>{3});
-    EXPECT_EQ(gamerun::ProbesOf(result, "queued "), std::vector<std::string>{"13"});
+    EXPECT_EQ(testsupport::FramesOf(testsupport::EventsOf(result, "sound", "SE03ding")), std::vector<int>{3});
+    EXPECT_EQ(testsupport::ProbesOf(result, "queued "), std::vector<std::string>{"13"});
     for (int y = 0; y < 240; y += 5) {
         for (int x = 0; x < 320; x += 5) ASSERT_EQ(result.lastPresented.At(x, y), 0u) << x << "," << y;
     }
@@ -140,9 +139,9 @@ TEST_F(TankSelect, LinesAndBarsFollowTheTankAndTheMode)
         typed.push_back({4, CHAR_LEFT});
         typed.push_back({5, CHAR_ENTER});
         headless::ChildResult result = Run(c.progress, c.mode, typed, [](int frame) {
-            if (frame == 3) gamerun::Probe("look " + Look());
+            if (frame == 3) testsupport::Probe("look " + Look());
         });
-        EXPECT_EQ(gamerun::ProbesOf(result, "look "), std::vector<std::string>{c.look});
+        EXPECT_EQ(testsupport::ProbesOf(result, "look "), std::vector<std::string>{c.look});
     }
 }
 
@@ -151,7 +150,7 @@ TEST_F(TankSelect, BarsAreScaledByTheGreatestValuesAndPulse)
     // Tank 1: HP 200 of the greatest 500 reaches x 54 + 200 * 264 / 500.
     headless::ChildResult result = Run(0, MODE_NORMAL, {{20, CHAR_LEFT}, {21, CHAR_ENTER}}, [](int frame) {
         if (frame == 0 || frame == 2 || frame == 8 || frame == 15) {
-            gamerun::Probe("bar " + std::to_string(frame) + " " +
+            testsupport::Probe("bar " + std::to_string(frame) + " " +
                            std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 158, 56)) + " " +
                            std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 159, 56)));
         }
@@ -159,7 +158,7 @@ TEST_F(TankSelect, BarsAreScaledByTheGreatestValuesAndPulse)
     auto bar = [](int frame, uint32_t q) {
         return std::to_string(frame) + " " + std::to_string(0xFF0000u | (q << 8) | q) + " " + std::to_string(DarkGreen);
     };
-    EXPECT_EQ(gamerun::ProbesOf(result, "bar "),
+    EXPECT_EQ(testsupport::ProbesOf(result, "bar "),
               (std::vector<std::string>{bar(0, 31), bar(2, 95), bar(8, 255), bar(15, 31)}));
 }
 

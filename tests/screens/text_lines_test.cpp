@@ -6,20 +6,19 @@
 
 #include "platform/platform.h"
 #include "screens/text_lines.h"
-#include "tests/screens/game_run.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/pixels.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using gamerun::GameDir;
+using testsupport::WorkFolder;
 
 class TextLines : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_.LinkData();
-        headless::Reset();
-    }
-    GameDir dir_;
+    void SetUp() override { dir_.LinkData(); }
+    WorkFolder dir_;
 };
 
 // Five full-width characters, a half-width one and a full-width one.
@@ -27,19 +26,19 @@ const char* const Mixed = "あいうえおAか";
 
 TEST_F(TextLines, TypedCharactersStandWhereThePrintedLineDrawsThem)
 {
-    headless::ChildResult result = gamerun::RunOnStartedGame([] {
+    headless::ChildResult result = testsupport::RunScreen([] {
         SetTextLine(1);
         TypeLine(Mixed, 1);
         SetTextLine(4);
         PrintLine(Mixed);
         // Line 1 lies at y 18, line 4 at y 66, both 12 pixels high from x 0.
-        bool same = gamerun::Pixels(SCREEN_BACK, 0, 18, 320, 30) == gamerun::Pixels(SCREEN_BACK, 0, 66, 320, 78);
-        bool inked = gamerun::HasColour(60, 18, 66, 30, 0xFFFFFF) && gamerun::HasColour(66, 18, 78, 30, 0xFFFFFF);
-        gamerun::Probe(std::string(same ? "same" : "different") + (inked ? " inked" : " blank"));
+        bool same = testsupport::Pixels(SCREEN_BACK, 0, 18, 320, 30) == testsupport::Pixels(SCREEN_BACK, 0, 66, 320, 78);
+        bool inked = testsupport::HasColour(60, 18, 66, 30, 0xFFFFFF) && testsupport::HasColour(66, 18, 78, 30, 0xFFFFFF);
+        testsupport::Probe(std::string(same ? "same" : "different") + (inked ? " inked" : " blank"));
         return TextLine;
     });
     EXPECT_EQ(result.exitCode, 5);
-    EXPECT_EQ(gamerun::ProbesOf(result, ""), std::vector<std::string>{"same inked"});
+    EXPECT_EQ(testsupport::ProbesOf(result, ""), std::vector<std::string>{"same inked"});
 }
 
 TEST_F(TextLines, ATypedLineTakesItsDelayForEveryCharacter)
@@ -60,10 +59,9 @@ TEST_F(TextLines, ATypedLineTakesItsDelayForEveryCharacter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        headless::Reset();
         const char* text = c.text;
         int delay = c.delay;
-        headless::ChildResult result = gamerun::RunOnStartedGame([text, delay] {
+        headless::ChildResult result = testsupport::RunScreen([text, delay] {
             SetTextLine(7);
             TypeLine(text, delay);
             return TextLine;
@@ -75,16 +73,16 @@ TEST_F(TextLines, ATypedLineTakesItsDelayForEveryCharacter)
 
 TEST_F(TextLines, AnEmptyPrintedLineIsABlankLine)
 {
-    headless::ChildResult result = gamerun::RunOnStartedGame([] {
+    headless::ChildResult result = testsupport::RunScreen([] {
         SetTextLine(2);
         PrintLine("");
         PrintLine("");
-        gamerun::Probe(gamerun::HasColour(0, 0, 320, 240, 0xFFFFFF) ? "inked" : "blank");
+        testsupport::Probe(testsupport::HasColour(0, 0, 320, 240, 0xFFFFFF) ? "inked" : "blank");
         return TextLine;
     });
     EXPECT_EQ(result.exitCode, 4);
     EXPECT_EQ(result.frames, 0);
-    EXPECT_EQ(gamerun::ProbesOf(result, ""), std::vector<std::string>{"blank"});
+    EXPECT_EQ(testsupport::ProbesOf(result, ""), std::vector<std::string>{"blank"});
 }
 
 }  // namespace

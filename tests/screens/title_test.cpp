@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/graphics/screens.h"
+#include "platform/platform.h"
 #include "screens/screens.h"
-#include "tests/screens/game_run.h"
+#include "tests/support/game_log.h"
+#include "tests/support/game_start.h"
+#include "tests/support/pixels.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
-using gamerun::GameDir;
+using testsupport::WorkFolder;
 
 enum { TITLE_RETURNED = 7 };
 
@@ -21,21 +26,17 @@ struct TitleRun {
 
 // Runs the title with the characters typed at the given frames, hashing the
 // strip of the credit lines at every frame end.
-TitleRun RunTitleWith(const std::vector<std::pair<int, int>>& typed)
+TitleRun RunTitleWith(const testsupport::Typed& typed)
 {
-    headless::Reset();
-    for (auto [frame, code] : typed) headless::TypeChar(frame, code);
-    headless::SetFrameHook([](int frame) {
-        gamerun::Probe("band " + std::to_string(frame) + " " +
-                       std::to_string(gamerun::HashPixels(SCREEN_BACK, 0, 190, 320, 230)));
-    });
     TitleRun run;
-    run.result = gamerun::RunOnStartedGame([] {
+    run.result = testsupport::RunScreen([] {
         RunTitle();
         return static_cast<int>(TITLE_RETURNED);
+    }, typed, [](int frame) {
+        testsupport::Probe("band " + std::to_string(frame) + " " +
+                           std::to_string(testsupport::HashPixels(SCREEN_BACK, 0, 190, 320, 230)));
     }, 3000);
-    headless::SetFrameHook(nullptr);
-    for (const std::string& probe : gamerun::ProbesOf(run.result, "band ")) {
+    for (const std::string& probe : testsupport::ProbesOf(run.result, "band ")) {
         run.bottomBand.push_back(std::stoull(probe.substr(probe.find(' ') + 1)));
     }
     return run;
@@ -54,7 +55,7 @@ int WaitStart(const TitleRun& run)
 class Title : public ::testing::Test {
 protected:
     void SetUp() override { dir_.LinkData(); }
-    GameDir dir_;
+    WorkFolder dir_;
 };
 
 struct SkipCase {
@@ -105,20 +106,18 @@ TEST_F(Title, TheWaitTakesOnlyWhatIsTypedAfterItBegins)
 
 TEST_F(Title, PlaysTheMapMusicAndTakesTheEnter)
 {
-    headless::Reset();
-    headless::TypeChar(400, 13);
-    headless::ChildResult result = gamerun::RunOnStartedGame([] {
+    headless::ChildResult result = testsupport::RunScreen([] {
         RunTitle();
-        gamerun::Probe(std::string("queued ") + std::to_string(GetCharInput(0) & 0xFF));
+        testsupport::Probe(std::string("queued ") + std::to_string(GetCharInput(0) & 0xFF));
         return static_cast<int>(TITLE_RETURNED);
-    });
+    }, {{400, 13}});
     ASSERT_EQ(result.exitCode, TITLE_RETURNED);
-    auto music = gamerun::EventsOf(result, "music-start");
+    auto music = testsupport::EventsOf(result, "music-start");
     ASSERT_EQ(music.size(), 1u);
     EXPECT_NE(music[0].detail.find("01stking.dat|3"), std::string::npos) << music[0].detail;
     EXPECT_EQ(music[0].frame, 0);
-    EXPECT_TRUE(gamerun::EventsOf(result, "music-stop").empty());
-    EXPECT_EQ(gamerun::ProbesOf(result, "queued "), std::vector<std::string>{"0"});
+    EXPECT_TRUE(testsupport::EventsOf(result, "music-stop").empty());
+    EXPECT_EQ(testsupport::ProbesOf(result, "queued "), std::vector<std::string>{"0"});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Runs the settings window with the real GTK layer and prints the word it
-// returned. It stays a moment longer, so the test can see that the window
-// is gone before the game would open its own.
+// returned. It then stays until its input is closed, so the test can see
+// that the window is gone before the game would open its own.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +11,8 @@ int main() {
     const int word = RunSettingsWindow(nullptr);
     std::printf("%d\n", word);
     std::fflush(stdout);
-    sleep(2);
+    char ignored;
+    while (read(STDIN_FILENO, &ignored, 1) > 0) {
+    }
     return 0;
 }

@@ -7,8 +7,11 @@
 // game's records, and once the start-up is over the process's resident
 // memory must stay flat.
 //
-// The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000); by
-// default a shorter run that takes about a minute.
+// The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000, about
+// ten minutes). By default 150000, which take a minute and a quarter on an
+// idle machine and up to two and a half on a loaded one; under
+// AddressSanitizer, where a frame costs about three times as much and the
+// memory is not watched, 30000.
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -30,33 +33,38 @@
 #include "platform/library/event_log.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "tests/playthrough/battle_bot.h"
-#include "tests/screens/game_run.h"
+#include "tests/support/battle_bot.h"
+#include "tests/support/game_start.h"
+#include "tests/support/resident_memory.h"
+#include "tests/support/save_files.h"
+#include "tests/support/work_folder.h"
 
 namespace {
 
 constexpr uint32_t kGameSeed = 424242;
 constexpr uint32_t kInputSeed = 977;
-constexpr int kDefaultFrames = 150000;
 constexpr int kStartProgress = 9;
 constexpr int kRssEvery = 1000;              // frames between two samples
 constexpr long kRssToleranceKib = 1024;      // allowed wobble over the baseline
 constexpr const char* kReportName = "soak-report.txt";
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
+constexpr int kDefaultFrames = kUnderAddressSanitizer ? 30000 : 150000;
 // Under AddressSanitizer freed memory waits in a quarantine of hundreds of
 // MiB and every allocation has shadow memory: the resident set says nothing
 // about the game there, and LeakSanitizer watches for leaks instead.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMemoryWatched = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kMemoryWatched = false;
-#else
-constexpr bool kMemoryWatched = true;
-#endif
-#else
-constexpr bool kMemoryWatched = true;
-#endif
+constexpr bool kMemoryWatched = !kUnderAddressSanitizer;
 
 enum {
     KEY_ESCAPE = 0x01,
@@ -72,31 +80,6 @@ int SoakFrames()
     const char* setting = getenv("KELMARIS_SOAK_FRAMES");
     if (setting && atoi(setting) > 0) return atoi(setting);
     return kDefaultFrames;
-}
-
-// Resident set in KiB, read without touching the heap.
-long ResidentKib()
-{
-    int fd = open("/proc/self/statm", O_RDONLY);
-    if (fd < 0) return -1;
-    char text[128];
-    ssize_t n = read(fd, text, sizeof text - 1);
-    close(fd);
-    if (n <= 0) return -1;
-    text[n] = 0;
-    long size = 0;
-    long resident = 0;
-    if (sscanf(text, "%ld %ld", &size, &resident) != 2) return -1;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-uint32_t FileChecksum(const unsigned char* file, size_t size)
-{
-    uint32_t sum = 0;
-    for (size_t i = 0; i < size; i++) {
-        if (i < 1 || i > 3) sum += file[i];
-    }
-    return 16777215u - sum;
 }
 
 // Everything the child learns, kept in fixed storage: the run must not
@@ -187,26 +170,25 @@ void CheckSaveFile()
     w.saveTime = info.st_mtim;
     if (!startUp) w.saveWrites++;
 
-    unsigned char file[1024];
+    uint8_t file[1024];
     int fd = open("SaveData.dat", O_RDONLY);
     ssize_t n = fd < 0 ? -1 : read(fd, file, sizeof file);
     if (fd >= 0) close(fd);
-    if (n != 849) {
+    if (n != static_cast<ssize_t>(testsupport::kSaveFileSize)) {
         char text[80];
         snprintf(text, sizeof text, "SaveData.dat holds %zd bytes", n);
         Problem(text);
         return;
     }
-    uint32_t stored = file[1] | file[2] << 8 | file[3] << 16;
-    if (stored != FileChecksum(file, 849)) Problem("SaveData.dat fails its checksum");
+    if (!testsupport::SaveFileIsWhole(file, n)) Problem("SaveData.dat fails its checksum");
     if (file[0] > 13) Problem("SaveData.dat holds a progress above 13");
     // Written from memory right after the battle; nothing has changed the
     // records since.
     bool same = file[0] == Progress;
     for (int s = 0; s < 13; s++) {
         for (int t = 0; t < 13; t++) {
-            const unsigned char* r = file + 4 + 5 * (13 * s + t);
-            same = same && (r[0] | r[1] << 8) == BestTime[s][t] && (r[2] | r[3] << 8 | r[4] << 16) == BestScore[s][t];
+            same = same && testsupport::SavedBestTime(file, s, t) == BestTime[s][t] &&
+                   testsupport::SavedBestScore(file, s, t) == BestScore[s][t];
         }
     }
     if (!same) Problem("SaveData.dat differs from the records in memory");
@@ -224,7 +206,7 @@ void CheckSaveFile()
 void SampleMemory()
 {
     Watch& w = *g_watch;
-    long rss = ResidentKib();
+    long rss = testsupport::ResidentKib();
     if (rss < 0) return;
     w.lastRss = rss;
     if (w.firstRss < 0) w.firstRss = rss;
@@ -278,7 +260,7 @@ void OnFrame(int frame)
     if (w.input() % (steered ? 40 : 8) == 0) headless::TypeChar(frame + 1, RandomCharacter(steered));
 
     if (steered) {
-        playthrough::HoldKeys(frame, playthrough::DecideBattleKeys());
+        testsupport::HoldKeys(frame, testsupport::DecideBattleKeys());
         return;
     }
     // Held keys: now and then one goes down or up, the battle keys more
@@ -323,8 +305,7 @@ struct Report {
 Report ReadReport()
 {
     Report report;
-    std::vector<uint8_t> bytes = gamerun::ReadBytes(kReportName);
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::istringstream in(testsupport::ReadText(kReportName));
     std::string line;
     while (std::getline(in, line)) {
         size_t space = line.find(' ');
@@ -342,24 +323,22 @@ Report ReadReport()
 TEST(Soak, RandomPlayKeepsTheSaveWholeAndTheMemoryFlat)
 {
     const int frames = SoakFrames();
-    gamerun::GameDir dir;
-    dir.LinkData();
+    testsupport::WorkFolder folder;
+    folder.LinkData();
     // A player who has cleared nine stages: ten stages and eight tanks on
     // offer, and the three endings still to come.
-    gamerun::WriteBytes("SaveData.dat", gamerun::SaveFileBytes(kStartProgress));
+    testsupport::WriteBytes("SaveData.dat", testsupport::SaveFileBytes(kStartProgress));
     headless::Reset();
     headless::CloseWindowAt(frames);
 
     auto started = std::chrono::steady_clock::now();
-    headless::ChildResult result = headless::RunChild([] {
+    // The enlarged window, every frame presented, with the speed figures.
+    headless::ChildResult result = testsupport::RunWinMain({4, 0, 1, 0}, [] {
         g_watch = new Watch;
         kel::eventlog::SetSink(&Listen);
         headless::SetRandomSeed(kGameSeed);
-        // The enlarged window, every frame presented, with the speed figures.
-        headless::ScriptSettingsChoice(4, 0, 1);
         headless::SetFrameHook(&OnFrame);
         atexit(WriteReport);
-        return WinMain(nullptr, nullptr, nullptr, 0);
     });
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 

@@ -1,15 +1,13 @@
 #include "tests/sound_levels/game_sound_fixture.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
+#include <filesystem>
 
-#include "bench/game_start.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
+#include "tests/support/game_start.h"
 
 namespace soundlevels {
 
@@ -18,21 +16,14 @@ void GameSoundTest::SetUp()
     if (!std::filesystem::exists(std::filesystem::path(KELMARIS_DAT_DIR) / "GRchrdt.dat")) {
         GTEST_SKIP() << "no data files built under " << KELMARIS_DAT_DIR;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-levels-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-    std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, "dat");
+    folder_ = std::make_unique<testsupport::WorkFolder>();
+    folder_->LinkData();
 }
 
 void GameSoundTest::TearDown()
 {
-    if (dir_.empty()) return;
     Stop();
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
+    folder_.reset();
 }
 
 void GameSoundTest::Start(int maxSeconds, bool assets)
@@ -45,7 +36,7 @@ void GameSoundTest::Start(int maxSeconds, bool assets)
     headless::SetNowMs(now);
     headless::SetAudioDevice(true, maxSeconds);
     if (assets) {
-        ASSERT_TRUE(StartLikeTheGame(false, 0));
+        ASSERT_TRUE(testsupport::StartLikeWinMain());
     } else {
         ASSERT_EQ(InitLibrary(), 0);
     }

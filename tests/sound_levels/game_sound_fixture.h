@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <memory>
 #include <vector>
+
+#include "tests/support/work_folder.h"
 
 namespace soundlevels {
 
@@ -23,8 +25,7 @@ protected:
     void Stop();
 
 private:
-    std::filesystem::path dir_;
-    std::filesystem::path previous_;
+    std::unique_ptr<testsupport::WorkFolder> folder_;
     bool started_ = false;
 };
 

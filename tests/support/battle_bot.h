@@ -1,16 +1,17 @@
-// A player for real battles: it reads the battle state the frame left
+// The battle bot, for the battle tests, the campaign playthrough and the
+// soak: a player for real battles. It reads the battle state the frame left
 // behind and chooses the keys held through the next frame. It foresees the
 // flight of every shot on the field with the battle's own flight and hit
 // rules, so it steps out of the way of enemy shots that will reach the
 // tank's band, keeps clear of the columns a ready enemy can hit before the
 // tank could get out, drives to where its next shot meets an enemy, and
 // fires a mount only when that firing adds damage.
-#ifndef KELMARIS_TESTS_PLAYTHROUGH_BATTLE_BOT_H
-#define KELMARIS_TESTS_PLAYTHROUGH_BATTLE_BOT_H
+#ifndef KELMARIS_TESTS_SUPPORT_BATTLE_BOT_H
+#define KELMARIS_TESTS_SUPPORT_BATTLE_BOT_H
 
 #include <vector>
 
-namespace playthrough {
+namespace testsupport {
 
 struct HeldKeys {
     bool left = false;
@@ -27,13 +28,10 @@ HeldKeys DecideBattleKeys();
 // they are down in the frame after `frame`.
 void HoldKeys(int frame, const HeldKeys& keys);
 
-// The offered tanks 0..offered-1 for a stage, strongest first, by what
-// their weapons do against the stage's enemies and what they can take.
-std::vector<int> TanksByStrength(int stage, int offered);
+// The tanks unlocked at the progress in memory, strongest first against the
+// stage's enemies: by what their weapons do to them and what they can take.
+std::vector<int> TanksByStrength(int stage);
 
-// How many tanks the tank selection offers at a given progress.
-int OfferedTanks(int progress);
-
-}  // namespace playthrough
+}  // namespace testsupport
 
 #endif

@@ -1,4 +1,4 @@
-#include "tests/playthrough/battle_bot.h"
+#include "tests/support/battle_bot.h"
 
 #include <algorithm>
 #include <array>
@@ -10,10 +10,11 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
-#include "data/selection.h"
 #include "platform/backend/headless/headless.h"
+#include "save/save_data.h"
+#include "data/selection.h"
 
-namespace playthrough {
+namespace testsupport {
 namespace {
 
 constexpr int kBandTop = 191;          // an enemy shot's bottom edge hits from this row
@@ -113,7 +114,7 @@ int EnemyStep(const SimEnemy& enemy, int k)
     return enemy.dir == DIR_RIGHT ? step : -step;
 }
 
-// Step 6 for one row.
+// One frame of an enemy's drive, leaving the field at either edge.
 void MoveEnemy(SimEnemy& enemy, int k)
 {
     if (enemy.type == -1 || enemy.anim >= DESTRUCTION_START) return;
@@ -124,7 +125,7 @@ void MoveEnemy(SimEnemy& enemy, int k)
     }
 }
 
-// Step 14 for one row.
+// One frame of an enemy's hit flash or destruction.
 void AnimateEnemy(SimEnemy& enemy)
 {
     if (enemy.anim == ANIM_NONE) return;
@@ -169,7 +170,8 @@ struct Offence {
     std::vector<Kill> kills;
 };
 
-// Flies the player's shots against the enemies as steps 6 to 8 and 14 do.
+// Flies the player's shots against the moving enemies as the battle does:
+// the hits, the damage, the flashes and the destructions.
 Offence FlyPlayerShots(std::vector<SimShot> shots, std::array<SimEnemy, ENEMY_ROW_COUNT> enemies)
 {
     Offence result;
@@ -552,17 +554,7 @@ void HoldKeys(int frame, const HeldKeys& keys)
     }
 }
 
-int OfferedTanks(int progress)
-{
-    if (progress <= 2) return 2;
-    if (progress <= 5) return 4;
-    if (progress <= 7) return 6;
-    if (progress <= 11) return 8;
-    if (progress == 12) return 10;
-    return 13;
-}
-
-std::vector<int> TanksByStrength(int stage, int offered)
+std::vector<int> TanksByStrength(int stage)
 {
     const StageSpec& spec = StageTable[stage];
     std::vector<int> types;
@@ -571,8 +563,10 @@ std::vector<int> TanksByStrength(int stage, int offered)
     const double battleFrames = spec.TimeLimit * 5.0;
 
     std::vector<std::pair<double, int>> rated;
-    for (int t = 0; t < offered; t++) {
+    for (int t = 0; t < TANK_COUNT; t++) {
         const TankSpec& tank = TankTable[t];
+        // A tank comes with the stage it unlocks at, counted from 1.
+        if (tank.UnlockStage > Progress + 1) continue;
         double firepower = 0;   // share of an enemy's HP per 50 frames, summed over the types
         double taken = 0;       // damage of one enemy shot
         double shotWidth = 0;
@@ -601,4 +595,4 @@ std::vector<int> TanksByStrength(int stage, int offered)
     return order;
 }
 
-}  // namespace playthrough
+}  // namespace testsupport

@@ -1,21 +1,149 @@
-#include "tests/playthrough/campaign_player.h"
+#include "tests/support/campaign_bot.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/battle_state.h"
-#include "data/selection.h"
-#include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "tests/playthrough/battle_bot.h"
+#include "data/selection.h"
+#include "tests/support/battle_bot.h"
 
-namespace playthrough {
+namespace testsupport {
+
+// ---- the log -------------------------------------------------------------------
+
+namespace {
+
+bool Matches(const headless::Event& event, const std::string& kind, const std::string& containing)
+{
+    return event.kind == kind && event.detail.find(containing) != std::string::npos;
+}
+
+}  // namespace
+
+const headless::Event* LogWatch::Next(const std::string& kind, const std::string& containing)
+{
+    const auto& log = headless::Log();
+    for (; seen_ < log.size(); seen_++) {
+        if (Matches(log[seen_], kind, containing)) return &log[seen_++];
+    }
+    return nullptr;
+}
+
+bool LogWatch::Pending(const std::string& kind, const std::string& containing) const
+{
+    const auto& log = headless::Log();
+    for (size_t i = seen_; i < log.size(); i++) {
+        if (Matches(log[i], kind, containing)) return true;
+    }
+    return false;
+}
+
+// ---- a script ------------------------------------------------------------------
+
+namespace {
+
+const char* const kCursorSound = "SE01sele";
+const char* const kAcceptSound = "SE02entr";
+const char* const kLeaveSound = "SE03ding";
+
+class Script {
+public:
+    explicit Script(std::vector<Step> steps) : steps_(std::move(steps)) {}
+
+    void OnFrame(int frame)
+    {
+        while (current_ < steps_.size()) {
+            Step& step = steps_[current_];
+            if (due_ < 0) {
+                if (step.kind.empty()) {
+                    due_ = ready_ + step.after;
+                } else if (const headless::Event* event = log_.Next(step.kind, step.containing)) {
+                    due_ = event->frame + step.after;
+                } else {
+                    return;
+                }
+            }
+            if (frame < due_) return;
+            if (step.repeatEvery > 0 && !NextStepTriggered()) {
+                Type(step, frame);
+                due_ = frame + step.repeatEvery;
+                return;
+            }
+            if (step.repeatEvery == 0) Type(step, frame);
+            if (step.action) step.action(frame);
+            ready_ = frame + 2 * static_cast<int>(step.keys.size());
+            due_ = -1;
+            current_++;
+        }
+    }
+
+private:
+    static void Type(const Step& step, int frame)
+    {
+        for (size_t i = 0; i < step.keys.size(); i++) headless::TypeChar(frame + 2 * static_cast<int>(i), step.keys[i]);
+    }
+
+    // Whether the event the next step waits for has come; it is left for
+    // the next step to find.
+    bool NextStepTriggered() const
+    {
+        if (current_ + 1 >= steps_.size()) return false;
+        const Step& next = steps_[current_ + 1];
+        return log_.Pending(next.kind, next.containing);
+    }
+
+    std::vector<Step> steps_;
+    size_t current_ = 0;
+    LogWatch log_;
+    int due_ = -1;
+    int ready_ = 0;
+};
+
+void CloseTheWindowNextFrame(int frame) { headless::CloseWindowAt(frame + 1); }
+
+}  // namespace
+
+void PlayScript(std::vector<Step> steps)
+{
+    auto script = std::make_shared<Script>(std::move(steps));
+    headless::SetFrameHook([script](int frame) { script->OnFrame(frame); });
+}
+
+void AddTitleToStageChoice(std::vector<Step>& steps, const std::vector<int>& mapKeys)
+{
+    steps.push_back({"", "", 0, mapKeys, nullptr, 20});
+    steps.push_back({"sound", kLeaveSound, 0, {}, nullptr, 0});
+}
+
+void AddBriefingToSortie(std::vector<Step>& steps)
+{
+    steps.push_back({"", "", 4, {CHAR_ENTER}, nullptr, 0});
+    steps.push_back({"sound", kAcceptSound, 3, {CHAR_LEFT, CHAR_ENTER}, nullptr, 0});
+}
+
+void AddBattle(std::vector<Step>& steps, Fight fight)
+{
+    if (fight == Fight::Win) {
+        steps.push_back({"sound", kLeaveSound, 5, {}, [](int) { Score = 0; }, 0});
+    } else {
+        steps.push_back({"sound", kLeaveSound, 140, {'0'}, nullptr, 0});
+    }
+}
+
+void AddBackOnTheMapThenClose(std::vector<Step>& steps)
+{
+    steps.push_back({"", "", 300, {CHAR_ENTER}, nullptr, 20});
+    steps.push_back({"sound", kLeaveSound, 0, {}, nullptr, 0});
+    steps.push_back({"music-start", "02silenc", 0, {}, CloseTheWindowNextFrame, 0});
+}
+
+// ---- the whole campaign ----------------------------------------------------------
+
 namespace {
 
 enum {
-    CHAR_ENTER = 13,
-    CHAR_RIGHT = 0x1C,
-    CHAR_DOWN = 0x1F,
     // Frames between two typed characters, so that each is handled and
     // its effect can be seen before the next.
     TYPE_GAP = 3,
@@ -24,9 +152,7 @@ enum {
     ANSWER_WAIT = 20,
 };
 
-const char* const kCursorSound = "SE01sele";
-const char* const kAcceptSound = "SE02entr";
-const char* const kLeaveSound = "SE03ding";
+bool QueueEmpty() { return GetCharInput(0) == 0; }
 
 bool BattleLoopOver()
 {
@@ -40,20 +166,6 @@ bool BattleLoopOver()
 
 }  // namespace
 
-bool CampaignPlayer::Seen(const std::string& kind, const std::string& containing)
-{
-    const auto& log = headless::Log();
-    for (size_t i = logSeen_; i < log.size(); i++) {
-        if (log[i].kind == kind && log[i].detail.find(containing) != std::string::npos) {
-            logSeen_ = i + 1;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool CampaignPlayer::QueueEmpty() const { return GetCharInput(0) == 0; }
-
 void CampaignPlayer::Type(int frame, int code)
 {
     headless::TypeChar(frame + 1, code);
@@ -65,7 +177,7 @@ void CampaignPlayer::Type(int frame, int code)
 // nearest to the target.
 int CampaignPlayer::ChooseTank(int stage) const
 {
-    std::vector<int> order = TanksByStrength(stage, OfferedTanks(Progress));
+    std::vector<int> order = TanksByStrength(stage);
     order.resize(std::min<size_t>(order.size(), 3));
     for (int tank : order) {
         bool lost = std::any_of(attempts_.begin(), attempts_.end(),
@@ -94,7 +206,7 @@ void CampaignPlayer::OnFrame(int frame)
     case Screen::TankSelect: OnTankSelect(frame); break;
     case Screen::Sortie:
         // The battle has set up its state once it starts the stage's music.
-        if (Seen("music-start", "")) {
+        if (log_.Next("music-start", "")) {
             screen_ = Screen::Battle;
             battleStart_ = frame;
         }
@@ -102,7 +214,7 @@ void CampaignPlayer::OnFrame(int frame)
     case Screen::Battle: OnBattle(frame); break;
     case Screen::AfterBattle:
         // The map screen after the last stage: the save has been written.
-        if (Seen("music-start", "01stking")) {
+        if (log_.Next("music-start", "01stking")) {
             finished_ = true;
             headless::CloseWindowAt(frame + 5);
         }
@@ -114,7 +226,7 @@ void CampaignPlayer::OnFrame(int frame)
 // both only skip ahead; the map acts on them.
 void CampaignPlayer::OnTitleOrMap(int frame)
 {
-    if (Seen("sound", kLeaveSound)) {
+    if (log_.Next("sound", kLeaveSound)) {
         if (SelectedStage != stage_) return Give("the map chose stage " + std::to_string(SelectedStage), frame);
         screen_ = Screen::Briefing;
         screenSince_ = frame;
@@ -128,7 +240,7 @@ void CampaignPlayer::OnTitleOrMap(int frame)
 // Normal mode is where the cursor starts.
 void CampaignPlayer::OnBriefing(int frame)
 {
-    if (Seen("sound", kAcceptSound)) {
+    if (log_.Next("sound", kAcceptSound)) {
         if (SelectedMode != MODE_NORMAL) return Give("the briefing chose mode " + std::to_string(SelectedMode), frame);
         tank_ = ChooseTank(stage_);
         // "Next tank" tank_ times, then the sortie.
@@ -150,7 +262,7 @@ void CampaignPlayer::OnBriefing(int frame)
 void CampaignPlayer::OnTankSelect(int frame)
 {
     if (!awaited_.empty()) {
-        if (Seen("sound", awaited_)) {
+        if (log_.Next("sound", awaited_)) {
             selectPlan_.erase(selectPlan_.begin());
             awaited_.clear();
             if (selectPlan_.empty()) {
@@ -189,4 +301,4 @@ void CampaignPlayer::OnBattle(int frame)
     nextTypeFrame_ = frame + 1;
 }
 
-}  // namespace playthrough
+}  // namespace testsupport

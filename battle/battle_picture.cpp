@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 
 enum {
-    TANK_TOP = 176,      // the 40-pixel tank stands on the status bar
+    TANK_TOP = 176,  // the 40-pixel tank stands on the status bar
     BLINK_PERIOD = 20,
     BLINK_ON = 10,       // warning boxes show on frames 0..9 of every 20
     TIME_WARNING = 300,  // ticks
@@ -19,13 +19,34 @@ enum {
     DEFAULT_FONT_SIZE = 12,
 };
 
-static unsigned int Black(void) { return GetColorValue(0, 0, 0); }
-static unsigned int White(void) { return GetColorValue(255, 255, 255); }
-static unsigned int Red(void) { return GetColorValue(255, 0, 0); }
-static unsigned int Yellow(void) { return GetColorValue(255, 255, 0); }
-static unsigned int Blue(void) { return GetColorValue(0, 0, 255); }
-static unsigned int Green(void) { return GetColorValue(0, 255, 0); }
-static unsigned int WarningBlue(void) { return GetColorValue(63, 63, 255); }
+static unsigned int Black(void)
+{
+    return GetColorValue(0, 0, 0);
+}
+static unsigned int White(void)
+{
+    return GetColorValue(255, 255, 255);
+}
+static unsigned int Red(void)
+{
+    return GetColorValue(255, 0, 0);
+}
+static unsigned int Yellow(void)
+{
+    return GetColorValue(255, 255, 0);
+}
+static unsigned int Blue(void)
+{
+    return GetColorValue(0, 0, 255);
+}
+static unsigned int Green(void)
+{
+    return GetColorValue(0, 255, 0);
+}
+static unsigned int WarningBlue(void)
+{
+    return GetColorValue(63, 63, 255);
+}
 
 // Blending for a hit flash or a destruction; counter -1 draws normally.
 // The flash hides the sprite for its first half.
@@ -110,7 +131,8 @@ static void DrawShots(void)
         if (ZoneOfY(ShotPool[i].Y) == ZONE_NEAR) {
             DrawGraph(left, top, sprite, 1);
         } else {
-            DrawStretchGraph(left, top, left + ShotDrawWidth(i), top + ShotDrawHeight(i), sprite, 1);
+            DrawStretchGraph(left, top, left + ShotDrawWidth(i), top + ShotDrawHeight(i), sprite,
+                             1);
         }
     }
 }

@@ -74,4 +74,3 @@ int ShowResult(void)
     EndFrame();
     return ending;
 }
-

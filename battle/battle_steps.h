@@ -4,9 +4,9 @@
 #define KELMARIS_BATTLE_BATTLE_STEPS_H
 
 enum {
-    KEY_Z = 0x2C,       // main gun
-    KEY_X = 0x2D,       // sub gun
-    KEY_C = 0x2E,       // special weapon
+    KEY_Z = 0x2C,  // main gun
+    KEY_X = 0x2D,  // sub gun
+    KEY_C = 0x2E,  // special weapon
     KEY_LEFT = 0xCB,
     KEY_RIGHT = 0xCD,
 
@@ -14,7 +14,7 @@ enum {
     CHAR_HP_NUMBERS = '9',
 };
 
-void HandleTypedCharacter(void);   // pause, self-destruct, HP numbers
+void HandleTypedCharacter(void);  // pause, self-destruct, HP numbers
 void MoveTank(void);
 void FirePlayerWeapons(void);
 void FireEnemyWeapons(void);
@@ -26,10 +26,10 @@ void ReloadPlayerWeapons(void);
 void ReloadEnemyWeapons(void);
 void CountDownTimer(void);
 void RefillEndurance(void);
-int AnimatePlayer(void);           // 1 when the tank's destruction has run out
+int AnimatePlayer(void);  // 1 when the tank's destruction has run out
 void AnimateEnemies(void);
 void CheckTimeUp(void);
-int CheckQuotaClear(void);         // 1 when cleared and every row is empty
+int CheckQuotaClear(void);  // 1 when cleared and every row is empty
 
 // Every step of one frame, in the order above; 1 when the battle ends in
 // this frame (the frame is then not drawn).

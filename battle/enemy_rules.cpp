@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 
 enum {
-    ENTRY_CHANCE_RANGE = 49,   // 1 in 50 per empty row and frame
+    ENTRY_CHANCE_RANGE = 49,  // 1 in 50 per empty row and frame
 };
 
 void FireEnemyWeapons(void)

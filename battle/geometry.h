@@ -15,7 +15,7 @@ enum DepthZone {
 };
 
 enum {
-    STATUS_BAR_TOP = 216,     // pixel row where the battle's status bar begins
+    STATUS_BAR_TOP = 216,  // pixel row where the battle's status bar begins
 };
 
 DepthZone ZoneOfY(int y);

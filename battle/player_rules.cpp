@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 
 enum {
-    PLAYER_SHOT_BOTTOM = 1960,   // field units: halfway up the tank's sprite
+    PLAYER_SHOT_BOTTOM = 1960,  // field units: halfway up the tank's sprite
     REFILL_PER_ROUND = 15000,
 };
 

@@ -6,7 +6,7 @@
 #include "battle/shot_pool.h"
 
 enum {
-    FIELD_BOTTOM = STATUS_BAR_TOP * 10,   // field units
+    FIELD_BOTTOM = STATUS_BAR_TOP * 10,  // field units
 };
 
 // Drifts by zone: the wide drift is half the zone's vertical step and the

@@ -11,7 +11,7 @@
 #include "data/sound_by_key.h"
 
 enum {
-    TANK_HIT_BAND_TOP = 191,   // a shot's bottom edge hits on rows 191..215
+    TANK_HIT_BAND_TOP = 191,  // a shot's bottom edge hits on rows 191..215
 };
 
 static int Damage(int power, int armour)

@@ -7,8 +7,8 @@ struct WeaponSpec;
 enum {
     SHOT_POOL_SIZE = 128,
 
-    SIDE_PLAYER = 0,   // Weapon indexes PlayerWeaponTable
-    SIDE_ENEMY = 1,    // Weapon indexes EnemyWeaponTable
+    SIDE_PLAYER = 0,  // Weapon indexes PlayerWeaponTable
+    SIDE_ENEMY = 1,   // Weapon indexes EnemyWeaponTable
 };
 
 // Horizontal drift of a shot; right is towards larger x for both sides.
@@ -21,12 +21,12 @@ enum {
 };
 
 struct Shot {
-    int Weapon;   // row of the table Side chooses; -1 for a free entry
-    int Side;     // SIDE_PLAYER or SIDE_ENEMY
-    int Power;    // from the firer, not the weapon
-    int Speed;    // field units per frame in the near zone
-    int X;        // left edge of the unscaled box, field units
-    int Y;        // top edge of the unscaled box, field units
+    int Weapon;  // row of the table Side chooses; -1 for a free entry
+    int Side;    // SIDE_PLAYER or SIDE_ENEMY
+    int Power;   // from the firer, not the weapon
+    int Speed;   // field units per frame in the near zone
+    int X;       // left edge of the unscaled box, field units
+    int Y;       // top edge of the unscaled box, field units
     int Spread;
 };
 

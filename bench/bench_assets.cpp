@@ -43,7 +43,9 @@ void BM_LoadAssets(benchmark::State& state)
 {
     std::string missing;
     if (!DataFilesBuilt(&missing)) {
-        state.SkipWithError(("the data files are not built yet (no " + missing + " in " KELMARIS_DAT_DIR ")").c_str());
+        state.SkipWithError(
+            ("the data files are not built yet (no " + missing + " in " KELMARIS_DAT_DIR ")")
+                .c_str());
         return;
     }
     // A scratch folder whose dat/ is the built one, so that the library's

@@ -31,7 +31,6 @@
 // ---- a battle in full swing ------------------------------------------------------
 namespace {
 
-
 std::string g_dir;
 
 int OccupiedShots()
@@ -45,7 +44,8 @@ bool StartLibrary(bool enlarged)
 {
     headless::Reset();
     if (g_dir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kelmaris-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return false;
         g_dir = pattern;
         std::filesystem::current_path(g_dir);
@@ -59,7 +59,6 @@ void BuildScene()
     BuildCrowdedBattle();
     ShowHpNumbers = 1;
 }
-
 
 void StepFrame()
 {

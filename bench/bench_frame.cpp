@@ -63,10 +63,22 @@ void EndFrameWithPicture(benchmark::State& state, int enlarged, int overlay)
     headless::Reset();
 }
 
-void BM_EndFrameStandard(benchmark::State& state) { EndFrameWithPicture(state, 0, 0); }
-void BM_EndFrameStandardOverlay(benchmark::State& state) { EndFrameWithPicture(state, 0, 1); }
-void BM_EndFrameEnlarged(benchmark::State& state) { EndFrameWithPicture(state, 1, 0); }
-void BM_EndFrameEnlargedOverlay(benchmark::State& state) { EndFrameWithPicture(state, 1, 1); }
+void BM_EndFrameStandard(benchmark::State& state)
+{
+    EndFrameWithPicture(state, 0, 0);
+}
+void BM_EndFrameStandardOverlay(benchmark::State& state)
+{
+    EndFrameWithPicture(state, 0, 1);
+}
+void BM_EndFrameEnlarged(benchmark::State& state)
+{
+    EndFrameWithPicture(state, 1, 0);
+}
+void BM_EndFrameEnlargedOverlay(benchmark::State& state)
+{
+    EndFrameWithPicture(state, 1, 1);
+}
 
 BENCHMARK(BM_EndFrameStandard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndFrameStandardOverlay)->Unit(benchmark::kMicrosecond);

@@ -47,10 +47,12 @@
 int RealDrawGraph(int, int, int, int) asm("__real__Z9DrawGraphiiii");
 int RealDrawStretchGraph(int, int, int, int, int, int) asm("__real__Z16DrawStretchGraphiiiiii");
 int RealDrawBox(int, int, int, int, unsigned int, int) asm("__real__Z7DrawBoxiiiiji");
-int RealDrawString(int, int, const char*, unsigned int, unsigned int) asm("__real__Z10DrawStringiiPKcjj");
-int RealDrawFormatString(int, int, unsigned int, const char*, ...) asm("__real__Z16DrawFormatStringiijPKcz");
-int RealDrawStringToHandle(int, int, const char*, unsigned int, int, unsigned int, int) asm(
-    "__real__Z18DrawStringToHandleiiPKcjiji");
+int RealDrawString(int, int, const char*, unsigned int,
+                   unsigned int) asm("__real__Z10DrawStringiiPKcjj");
+int RealDrawFormatString(int, int, unsigned int, const char*,
+                         ...) asm("__real__Z16DrawFormatStringiijPKcz");
+int RealDrawStringToHandle(int, int, const char*, unsigned int, int, unsigned int,
+                           int) asm("__real__Z18DrawStringToHandleiiPKcjiji");
 int RealSetDrawBlendMode(int, int) asm("__real__Z16SetDrawBlendModeii");
 int RealSetDefaultFontSize(int) asm("__real__Z18SetDefaultFontSizei");
 int RealFlipScreen() asm("__real__Z10FlipScreenv");
@@ -59,10 +61,12 @@ int RealSetDrawScreen(int) asm("__real__Z13SetDrawScreeni");
 int WrapDrawGraph(int, int, int, int) asm("__wrap__Z9DrawGraphiiii");
 int WrapDrawStretchGraph(int, int, int, int, int, int) asm("__wrap__Z16DrawStretchGraphiiiiii");
 int WrapDrawBox(int, int, int, int, unsigned int, int) asm("__wrap__Z7DrawBoxiiiiji");
-int WrapDrawString(int, int, const char*, unsigned int, unsigned int) asm("__wrap__Z10DrawStringiiPKcjj");
-int WrapDrawFormatString(int, int, unsigned int, const char*, ...) asm("__wrap__Z16DrawFormatStringiijPKcz");
-int WrapDrawStringToHandle(int, int, const char*, unsigned int, int, unsigned int, int) asm(
-    "__wrap__Z18DrawStringToHandleiiPKcjiji");
+int WrapDrawString(int, int, const char*, unsigned int,
+                   unsigned int) asm("__wrap__Z10DrawStringiiPKcjj");
+int WrapDrawFormatString(int, int, unsigned int, const char*,
+                         ...) asm("__wrap__Z16DrawFormatStringiijPKcz");
+int WrapDrawStringToHandle(int, int, const char*, unsigned int, int, unsigned int,
+                           int) asm("__wrap__Z18DrawStringToHandleiiPKcjiji");
 int WrapSetDrawBlendMode(int, int) asm("__wrap__Z16SetDrawBlendModeii");
 int WrapSetDefaultFontSize(int) asm("__wrap__Z18SetDefaultFontSizei");
 int WrapFlipScreen() asm("__wrap__Z10FlipScreenv");
@@ -85,7 +89,7 @@ struct Draw {
     int handle;
     bool keyed;
     unsigned int colour;
-    int alpha;       // 255: not blended
+    int alpha;  // 255: not blended
     int fontSize;
     char text[1024];
 };
@@ -123,7 +127,8 @@ void RecordText(int x, int y, const char* text, unsigned int colour, int fontSiz
 
 int WrapDrawGraph(int x, int y, int handle, int transFlag)
 {
-    if (Draw* draw = Record(Op::Graph)) *draw = Draw{Op::Graph, x, y, 0, 0, handle, transFlag != 0, 0, g_alpha, 0, {}};
+    if (Draw* draw = Record(Op::Graph))
+        *draw = Draw{Op::Graph, x, y, 0, 0, handle, transFlag != 0, 0, g_alpha, 0, {}};
     return RealDrawGraph(x, y, handle, transFlag);
 }
 
@@ -137,7 +142,8 @@ int WrapDrawStretchGraph(int x1, int y1, int x2, int y2, int handle, int transFl
         g_presentSeconds += Now() - start;
         return result;
     }
-    if (Draw* draw = Record(Op::Stretch)) *draw = Draw{Op::Stretch, x1, y1, x2, y2, handle, transFlag != 0, 0, g_alpha, 0, {}};
+    if (Draw* draw = Record(Op::Stretch))
+        *draw = Draw{Op::Stretch, x1, y1, x2, y2, handle, transFlag != 0, 0, g_alpha, 0, {}};
     return RealDrawStretchGraph(x1, y1, x2, y2, handle, transFlag);
 }
 
@@ -159,7 +165,8 @@ int WrapSetDrawScreen(int screen)
 
 int WrapDrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag)
 {
-    if (Draw* draw = Record(Op::Box)) *draw = Draw{Op::Box, x1, y1, x2, y2, 0, false, colour, g_alpha, 0, {}};
+    if (Draw* draw = Record(Op::Box))
+        *draw = Draw{Op::Box, x1, y1, x2, y2, 0, false, colour, g_alpha, 0, {}};
     return RealDrawBox(x1, y1, x2, y2, colour, fillFlag);
 }
 
@@ -181,7 +188,7 @@ int WrapDrawFormatString(int x, int y, unsigned int colour, const char* format, 
 }
 
 int WrapDrawStringToHandle(int x, int y, const char* text, unsigned int colour, int fontHandle,
-                              unsigned int edgeColour, int verticalFlag)
+                           unsigned int edgeColour, int verticalFlag)
 {
     // The only font made by handle is the overlay's, at size 12.
     RecordText(x, y, text, colour, 12);
@@ -222,7 +229,8 @@ Source SourceOf(int handle)
     if (!graphic) return Source{nullptr, 0, 0, 0, 0};
     SDL_Surface* surface = graphic->picture->pixels.get();
     int pitch = surface->pitch / 4;
-    const uint32_t* pixels = static_cast<const uint32_t*>(surface->pixels) + graphic->area.y * pitch + graphic->area.x;
+    const uint32_t* pixels =
+        static_cast<const uint32_t*>(surface->pixels) + graphic->area.y * pitch + graphic->area.x;
     return Source{pixels, pitch, graphic->area.w, graphic->area.h, graphic->picture->colourKey};
 }
 
@@ -250,7 +258,8 @@ void PlainCopy(const Source& s, int dx, int dy, int dw, int dh, bool keyed, int 
     const int stepY = (s.h << 16) / dh;
     const bool scaled = dw != s.w || dh != s.h;
     static int columns[kWidth];
-    for (int x = x0; x < x1; x++) columns[x - x0] = scaled ? (stepX / 2 + (x - dx) * stepX) >> 16 : x - dx;
+    for (int x = x0; x < x1; x++)
+        columns[x - x0] = scaled ? (stepX / 2 + (x - dx) * stepX) >> 16 : x - dx;
     const int n = x1 - x0;
     for (int y = y0; y < y1; y++) {
         const int sy = scaled ? (stepY / 2 + (y - dy) * stepY) >> 16 : y - dy;
@@ -297,8 +306,8 @@ void PlainText(const Draw& d)
             const int gx = penX + glyph->left;
             const int gy = d.y1 + glyph->top;
             for (int y = std::max(gy, 0); y < std::min(gy + surface->h, kHeight); y++) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                                    (y - gy) * surface->pitch);
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(surface->pixels) + (y - gy) * surface->pitch);
                 uint32_t* out = g_plain + y * kWidth;
                 for (int x = std::max(gx, 0); x < std::min(gx + surface->w, kWidth); x++) {
                     if (row[x - gx] & 0xFFFFFF) out[x] = Mix(d.colour, out[x], d.alpha);
@@ -376,7 +385,8 @@ void BM_CrowdedFrameCost(benchmark::State& state)
     headless::Reset();
     static std::string dir;
     if (dir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-bench-cost-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kelmaris-bench-cost-XXXXXX").string();
         if (!mkdtemp(pattern.data())) abort();
         dir = pattern;
         std::filesystem::current_path(dir);
@@ -459,7 +469,8 @@ void BM_CrowdedFrameCost(benchmark::State& state)
     state.counters["memcpy_us"] = copyUs;
     state.counters["frame_per_plain"] = gameUs / plainUs;
     state.counters["present_per_memcpy"] = presentUs / copyUs;
-    state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / (kRounds * kFramesPerRound);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(steadyAllocations) / (kRounds * kFramesPerRound);
     state.counters["graphs"] = graphs;
     state.counters["stretches"] = stretches;
     state.counters["boxes"] = boxes;

@@ -58,7 +58,8 @@ double Now()
 const std::filesystem::path& WorkDir()
 {
     static std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-bench-game-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kelmaris-bench-game-XXXXXX").string();
         if (!mkdtemp(pattern.data())) abort();
         std::filesystem::path path = pattern;
         std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, path / "dat");
@@ -93,7 +94,6 @@ double MemcpySeconds(int width, int height)
 }
 
 // ---- a crowded battle, frame after frame ----------------------------------------
-
 
 bool StartGame(bool enlarged)
 {
@@ -179,7 +179,8 @@ void BM_WholeBattleFrame(benchmark::State& state)
     }
     state.counters["memcpy_us"] = copy * 1e6;
     state.counters["frame_per_memcpy"] = seconds / frames / copy;
-    state.counters["allocs_per_frame"] = static_cast<double>(steadyAllocations) / std::max(frames - captionFrames, 1L);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(steadyAllocations) / std::max(frames - captionFrames, 1L);
     state.counters["allocs_per_caption"] =
         captionFrames ? static_cast<double>(captionAllocations) / captionFrames : 0.0;
     state.counters["rss_kib"] = static_cast<double>(testsupport::ResidentKib());
@@ -203,8 +204,9 @@ void BM_StartUpToTitle(benchmark::State& state)
 {
     int button = static_cast<int>(state.range(0));
     state.SetLabel(button == 4 ? "enlarged window" : "standard window");
-    auto* figures = static_cast<StartUpFigures*>(
-        mmap(nullptr, sizeof(StartUpFigures), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* figures =
+        static_cast<StartUpFigures*>(mmap(nullptr, sizeof(StartUpFigures), PROT_READ | PROT_WRITE,
+                                          MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     std::filesystem::current_path(WorkDir() / "silent");
     double total = 0;
     long rss = 0;
@@ -234,7 +236,8 @@ void BM_StartUpToTitle(benchmark::State& state)
         total += figures->seconds;
         rss = figures->rssKib;
     }
-    state.counters["startup_ms"] = benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["startup_ms"] =
+        benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["rss_kib_at_title"] = static_cast<double>(rss);
     munmap(figures, sizeof(StartUpFigures));
 }
@@ -242,6 +245,11 @@ void BM_StartUpToTitle(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_WholeBattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpToTitle)->Arg(3)->Arg(4)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToTitle)
+    ->Arg(3)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

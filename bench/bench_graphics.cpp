@@ -17,7 +17,8 @@ struct Pictures {
 
 // Pictures made in memory: a background and a sheet with cyan around its
 // sprites, as the game's own sheets are.
-Pictures Make() {
+Pictures Make()
+{
     Pictures p;
     p.background = CreateBlankGraph(320, 240);
     p.sheet = CreateBlankGraph(120, 40);
@@ -33,7 +34,8 @@ Pictures Make() {
     return p;
 }
 
-void StartLibrary(bool enlarged) {
+void StartLibrary(bool enlarged)
+{
     headless::Reset();
     if (!enlarged) SetScreenMode(320, 240, 16, 60);
     InitLibrary();
@@ -42,7 +44,8 @@ void StartLibrary(bool enlarged) {
     SetDefaultFontSize(12);
 }
 
-void DrawBattleLikeFrame(const Pictures& p, int frame) {
+void DrawBattleLikeFrame(const Pictures& p, int frame)
+{
     DrawGraph(0, 0, p.background, 0);
     for (int row = 0; row < 4; ++row) {
         SetDrawBlendMode(BLEND_ALPHA, 255 - 8 * (frame % 32));
@@ -58,13 +61,14 @@ void DrawBattleLikeFrame(const Pictures& p, int frame) {
     for (int s = 0; s < 40; ++s) DrawGraph((s * 37 + frame) % 320, 60 + (s * 13) % 140, p.shot, 1);
     DrawBox(0, 216, 320, 240, 0, 1);
     DrawString(1, 216, "Tank name", GetColorValue(255, 255, 255), 0);
-    DrawFormatString(103, 228, GetColorValue(255, 255, 255), "%3d       %3d       %3d %6d  %4d",
-                     12, 34, 5, 123456, frame % 10000);
+    DrawFormatString(103, 228, GetColorValue(255, 255, 255), "%3d       %3d       %3d %6d  %4d", 12,
+                     34, 5, 123456, frame % 10000);
     DrawBox(1, 229, 61, 239, GetColorValue(255, 0, 0), 1);
     DrawBox(1, 229, 40, 239, GetColorValue(255, 255, 0), 1);
 }
 
-void BM_BattleFrameAndFlip(benchmark::State& state) {
+void BM_BattleFrameAndFlip(benchmark::State& state)
+{
     StartLibrary(false);
     Pictures p = Make();
     int frame = 0;
@@ -76,7 +80,8 @@ void BM_BattleFrameAndFlip(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameAndFlip);
 
-void BM_EnlargedPresent(benchmark::State& state) {
+void BM_EnlargedPresent(benchmark::State& state)
+{
     StartLibrary(true);
     int work = CreateBlankGraph(320, 240);
     int frame = 0;
@@ -92,10 +97,12 @@ void BM_EnlargedPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_EnlargedPresent);
 
-void BM_StatusText(benchmark::State& state) {
+void BM_StatusText(benchmark::State& state)
+{
     StartLibrary(false);
     for (auto _ : state) {
-        DrawString(97, 216, "Main      Sub       Spcl  SCORE  TIME", GetColorValue(255, 255, 255), 0);
+        DrawString(97, 216, "Main      Sub       Spcl  SCORE  TIME", GetColorValue(255, 255, 255),
+                   0);
         DrawFormatString(103, 228, GetColorValue(255, 255, 255), "%3d       %3d       %3d %6d  %4d",
                          1, 2, 3, 4, 5);
     }

@@ -13,7 +13,8 @@ namespace {
 
 // An idle frame of the frame step: about 20 pumps, one key read, one look
 // at the character queue.
-void BM_HeadlessIdleFrame(benchmark::State& state) {
+void BM_HeadlessIdleFrame(benchmark::State& state)
+{
     headless::Reset();
     char keys[256];
     for (auto _ : state) {
@@ -25,7 +26,8 @@ void BM_HeadlessIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessIdleFrame);
 
-void BM_HeadlessPresent(benchmark::State& state) {
+void BM_HeadlessPresent(benchmark::State& state)
+{
     headless::Reset();
     const int width = static_cast<int>(state.range(0));
     const int height = width * 3 / 4;
@@ -37,7 +39,8 @@ void BM_HeadlessPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessPresent)->Arg(320)->Arg(640);
 
-void BM_CaptionUpdate(benchmark::State& state) {
+void BM_CaptionUpdate(benchmark::State& state)
+{
     headless::Reset();
     for (auto _ : state) {
         SetMainWindowText("Kelmaris [S:100% P:23%]");

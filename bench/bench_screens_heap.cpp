@@ -45,10 +45,23 @@ struct Screen {
     int (*run)();
 };
 
-int Title() { RunTitle(); return 0; }
-int Map() { return RunMapScreen(1); }
-int Briefing() { return RunBriefing(); }
-int TankSelect() { return RunTankSelect(); }
+int Title()
+{
+    RunTitle();
+    return 0;
+}
+int Map()
+{
+    return RunMapScreen(1);
+}
+int Briefing()
+{
+    return RunBriefing();
+}
+int TankSelect()
+{
+    return RunTankSelect();
+}
 
 // The title waits for Enter from frame 393 on; the other screens wait from
 // their first frames, once their pictures and first sounds are under way.
@@ -63,7 +76,8 @@ const Screen kScreens[] = {
 double SteadyAllocations(const Screen& screen)
 {
     if (g_dir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kelmaris-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return -1;
         g_dir = pattern;
         std::filesystem::current_path(g_dir);
@@ -105,7 +119,8 @@ double SteadyAllocations(const Screen& screen)
     });
     headless::SetFrameHook(nullptr);
     if (result.exitCode != 0 || result.frames <= screen.lastFrame) {
-        fprintf(stderr, "%s: exit %d after %d frames\n", screen.name, result.exitCode, result.frames);
+        fprintf(stderr, "%s: exit %d after %d frames\n", screen.name, result.exitCode,
+                result.frames);
         return -1;
     }
     for (const headless::Event& event : result.log) {
@@ -124,14 +139,16 @@ void BM_ScreenSteadyFrameHeap(benchmark::State& state)
     for (auto _ : state) perFrame = SteadyAllocations(screen);
     static char message[160];
     if (perFrame < 0) {
-        snprintf(message, sizeof message, "the %s could not be run to its steady frames", screen.name);
+        snprintf(message, sizeof message, "the %s could not be run to its steady frames",
+                 screen.name);
         state.SkipWithError(message);
         return;
     }
     state.counters["allocs_per_frame"] = perFrame;
     if (perFrame != 0) {
-        snprintf(message, sizeof message, "a steady frame of the %s allocated heap memory %.2f times",
-                 screen.name, perFrame);
+        snprintf(message, sizeof message,
+                 "a steady frame of the %s allocated heap memory %.2f times", screen.name,
+                 perFrame);
         state.SkipWithError(message);
     }
 }

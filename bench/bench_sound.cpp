@@ -20,19 +20,23 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Put16(Bytes& out, int v) {
+void Put16(Bytes& out, int v)
+{
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
-void Put32(Bytes& out, uint32_t v) {
+void Put32(Bytes& out, uint32_t v)
+{
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-void PutBig32(Bytes& out, uint32_t v) {
+void PutBig32(Bytes& out, uint32_t v)
+{
     for (int i = 3; i >= 0; --i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 // One second of a tone, 22050 Hz mono like most of the game's effects.
-Bytes ToneWave(double hz) {
+Bytes ToneWave(double hz)
+{
     constexpr int kRate = 22050;
     Bytes out;
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -47,27 +51,33 @@ Bytes ToneWave(double hz) {
     Put16(out, 16);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     Put32(out, kRate * 2);
-    for (int i = 0; i < kRate; ++i) Put16(out, static_cast<int>(6000 * std::sin(2 * std::numbers::pi * hz * i / kRate)));
+    for (int i = 0; i < kRate; ++i)
+        Put16(out, static_cast<int>(6000 * std::sin(2 * std::numbers::pi * hz * i / kRate)));
     return out;
 }
 
 // Two bars of four-part chords on four instruments, a chord every beat,
 // about as busy as the game's battle music.
-Bytes ChordsMidi() {
+Bytes ChordsMidi()
+{
     Bytes track;
     const uint8_t programs[4] = {48, 33, 61, 19};  // strings, bass, brass, organ
     for (int channel = 0; channel < 4; ++channel) {
         track.insert(track.end(), {0x00, static_cast<uint8_t>(0xC0 | channel), programs[channel]});
     }
-    const uint8_t chords[4][4] = {{48, 55, 60, 64}, {45, 52, 57, 60}, {41, 48, 53, 57}, {43, 50, 55, 59}};
+    const uint8_t chords[4][4] = {
+        {48, 55, 60, 64}, {45, 52, 57, 60}, {41, 48, 53, 57}, {43, 50, 55, 59}};
     for (int beat = 0; beat < 8; ++beat) {
         const uint8_t* chord = chords[beat % 4];
         for (int channel = 0; channel < 4; ++channel) {
-            track.insert(track.end(), {0x00, static_cast<uint8_t>(0x90 | channel), chord[channel], 100});
+            track.insert(track.end(),
+                         {0x00, static_cast<uint8_t>(0x90 | channel), chord[channel], 100});
         }
-        track.insert(track.end(), {0x83, 0x60, static_cast<uint8_t>(0x80), chord[0], 0});  // 480 ticks later
+        track.insert(track.end(),
+                     {0x83, 0x60, static_cast<uint8_t>(0x80), chord[0], 0});  // 480 ticks later
         for (int channel = 1; channel < 4; ++channel) {
-            track.insert(track.end(), {0x00, static_cast<uint8_t>(0x80 | channel), chord[channel], 0});
+            track.insert(track.end(),
+                         {0x00, static_cast<uint8_t>(0x80 | channel), chord[channel], 0});
         }
     }
     track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
@@ -80,13 +90,17 @@ Bytes ChordsMidi() {
     return out;
 }
 
-void Write(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+void Write(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
-void BM_MixOneSecondEightEffectsAndMidi(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "kelmaris-bench-sound-XXXXXX").string();
+void BM_MixOneSecondEightEffectsAndMidi(benchmark::State& state)
+{
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "kelmaris-bench-sound-XXXXXX").string();
     if (!mkdtemp(folder.data())) std::abort();
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
@@ -106,7 +120,8 @@ void BM_MixOneSecondEightEffectsAndMidi(benchmark::State& state) {
         effects.push_back(LoadSoundFile(path.c_str()));
     }
     Write("dat/11music.dat", ChordsMidi());
-    if (PlayMusicFile("dat/11music.dat", PLAY_LOOP) != 0) state.SkipWithError("no MIDI synthesizer");
+    if (PlayMusicFile("dat/11music.dat", PLAY_LOOP) != 0)
+        state.SkipWithError("no MIDI synthesizer");
 
     std::vector<int16_t> block(1024 * 2);
     for (auto _ : state) {

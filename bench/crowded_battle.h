@@ -25,13 +25,14 @@ inline void BuildCrowdedBattle()
     ResetBattleState(4);
     const int types[ENEMY_ROW_COUNT] = {8, 7, 19, 15};
     for (int k = 0; k < ENEMY_ROW_COUNT; k++) {
-        EnemySlots[k] = EnemySlot{types[k], EnemyTable[types[k]].Hp / 2, 0, 600 + 500 * k, k % 2, ANIM_NONE};
+        EnemySlots[k] =
+            EnemySlot{types[k], EnemyTable[types[k]].Hp / 2, 0, 600 + 500 * k, k % 2, ANIM_NONE};
     }
-    const int playerTops[] = {40, 80, 120, 160};   // between the rows' hit bands
+    const int playerTops[] = {40, 80, 120, 160};  // between the rows' hit bands
     for (int i = 0; i < SHOT_POOL_SIZE; i++) {
         if (i % 2 == 0) {
             ShotPool[i] = Shot{i % PLAYER_WEAPON_COUNT, SIDE_PLAYER, 1, 0, 100 + 23 * (i % 120),
-                               playerTops[i % 4] * 10, i % 5};
+                               playerTops[i % 4] * 10,  i % 5};
         } else {
             // Enemy shots far to the left of the tank (columns 147 to 174):
             // rows 0 to 23 of the enemy weapons are at most 55 pixels wide.

@@ -20,12 +20,12 @@
 #include "battle/battle_picture.h"
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "data/selection.h"
 
 #include "bench/crowded_battle.h"
 #include "bench/game_start.h"
@@ -70,7 +70,8 @@ void Dump(const headless::Picture& picture)
     fprintf(file, "P6\n%d %d\n255\n", picture.width, picture.height);
     for (uint32_t pixel : picture.pixels) {
         unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
-                                static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)};
+                                static_cast<unsigned char>(pixel >> 8),
+                                static_cast<unsigned char>(pixel)};
         fwrite(rgb, 1, 3, file);
     }
     fclose(file);
@@ -81,7 +82,8 @@ void RecordPresent(int frame)
 {
     int presents = headless::PresentCount();
     if (presents == g_seenPresents) return;
-    if (presents != g_seenPresents + 1) fprintf(g_out, "%s: %d presents in frame %d\n", g_scene, presents - g_seenPresents, frame);
+    if (presents != g_seenPresents + 1)
+        fprintf(g_out, "%s: %d presents in frame %d\n", g_scene, presents - g_seenPresents, frame);
     g_seenPresents = presents;
     const headless::Picture& picture = headless::LastPresented();
     fprintf(g_out, "%s %d %dx%d %016llx\n", g_scene, g_index, picture.width, picture.height,
@@ -202,7 +204,8 @@ int main(int argc, char** argv)
         g_dumpIndex = atoi(which.c_str() + colon + 1);
         g_dumpFile = std::filesystem::absolute(argv[4]).string();
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelmaris-golden-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "kelmaris-golden-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return 1;
     std::filesystem::current_path(pattern);
     std::filesystem::create_directory_symlink(KELMARIS_DAT_DIR, "dat");

@@ -32,7 +32,10 @@ extern "C" void* realloc(void* block, size_t size)
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(block, size);
 }
-extern "C" void free(void* block) { __libc_free(block); }
+extern "C" void free(void* block)
+{
+    __libc_free(block);
+}
 
 void* operator new(size_t size)
 {
@@ -40,10 +43,25 @@ void* operator new(size_t size)
     if (!block) throw std::bad_alloc();
     return block;
 }
-void* operator new[](size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept { free(block); }
-void operator delete[](void* block) noexcept { free(block); }
-void operator delete(void* block, size_t) noexcept { free(block); }
-void operator delete[](void* block, size_t) noexcept { free(block); }
+void* operator new[](size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* block) noexcept
+{
+    free(block);
+}
+void operator delete[](void* block) noexcept
+{
+    free(block);
+}
+void operator delete(void* block, size_t) noexcept
+{
+    free(block);
+}
+void operator delete[](void* block, size_t) noexcept
+{
+    free(block);
+}
 
 #endif

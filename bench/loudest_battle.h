@@ -12,11 +12,11 @@
 #include "battle/battle_state.h"
 #include "battle/battle_steps.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
-#include "data/selection.h"
 
 inline void PlayLoudestBattle(int stage, int tank, int frames)
 {
@@ -25,10 +25,12 @@ inline void PlayLoudestBattle(int stage, int tank, int frames)
     ResetBattleState(tank);
     const StageSpec& spec = StageTable[stage];
     for (int k = 0; k < ENEMY_ROW_COUNT; k++) {
-        const int type = k == ROW_AIR ? (spec.AirCount > 0 ? spec.AirEnemies[0] : -1) : spec.GroundEnemies[k % spec.GroundCount];
+        const int type = k == ROW_AIR ? (spec.AirCount > 0 ? spec.AirEnemies[0] : -1)
+                                      : spec.GroundEnemies[k % spec.GroundCount];
         if (type == -1) continue;
-        EnemySlots[k] = EnemySlot{type, EnemyTable[type].Hp / 10 + 1, EnemyTable[type].Reload, 600 + 500 * k, k % 2,
-                                  ANIM_NONE};
+        EnemySlots[k] = EnemySlot{
+            type,     EnemyTable[type].Hp / 10 + 1, EnemyTable[type].Reload, 600 + 500 * k, k % 2,
+            ANIM_NONE};
     }
     PlayMusicByKey(StageTable[stage].Music, PLAY_LOOP);
     const int first = headless::FrameNumber();
@@ -44,7 +46,8 @@ inline void PlayLoudestBattle(int stage, int tank, int frames)
         EndFrame();
         BattleFrame = (BattleFrame + 1) % BATTLE_FRAME_WRAP;
     }
-    for (int key : {KEY_Z, KEY_X, KEY_C, KEY_LEFT, KEY_RIGHT}) headless::ReleaseKey(headless::FrameNumber() + 1, key);
+    for (int key : {KEY_Z, KEY_X, KEY_C, KEY_LEFT, KEY_RIGHT})
+        headless::ReleaseKey(headless::FrameNumber() + 1, key);
 }
 
 #endif

@@ -31,12 +31,12 @@
 #include "bench/game_start.h"
 #include "bench/loudest_battle.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "data/sound_by_key.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/sound/mixer.h"
-#include "data/selection.h"
 
 namespace {
 
@@ -47,21 +47,25 @@ struct Levels {
     double seconds = 0;
     double peakDb = -200;
     double rmsDb = -200;
-    double loudness = -200;    // K-weighted, without gating (LUFS)
-    long clippedFrames = 0;    // stereo frames with a sample at full scale
+    double loudness = -200;  // K-weighted, without gating (LUFS)
+    long clippedFrames = 0;  // stereo frames with a sample at full scale
     long fullScaleSamples = 0;
-    long limitedFrames = -1;   // frames the limiter turned down (-1: not known)
-    int longestFlatTop = 0;    // equal samples in a row at 90 % of full scale or more
+    long limitedFrames = -1;  // frames the limiter turned down (-1: not known)
+    int longestFlatTop = 0;   // equal samples in a row at 90 % of full scale or more
 };
 
-double Db(double ratio) { return ratio > 0 ? 20 * std::log10(ratio) : -200; }
+double Db(double ratio)
+{
+    return ratio > 0 ? 20 * std::log10(ratio) : -200;
+}
 
 // One second-order section of the K-weighting of loudness meters: a shelf
 // that lifts what is above 1.7 kHz by 4 dB, then a high-pass at 38 Hz.
 struct Biquad {
     double b0, b1, b2, a1, a2;
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double Next(double x) {
+    double Next(double x)
+    {
         const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
         x2 = x1;
         x1 = x;
@@ -71,7 +75,8 @@ struct Biquad {
     }
 };
 
-Biquad Shelf() {
+Biquad Shelf()
+{
     const double a = std::pow(10, 3.999843853973347 / 40);
     const double w = 2 * M_PI * 1681.974450955533 / kRate;
     const double alpha = std::sin(w) / (2 * 0.7071752369554196);
@@ -84,7 +89,8 @@ Biquad Shelf() {
                   ((a + 1) - (a - 1) * c - 2 * std::sqrt(a) * alpha) / a0};
 }
 
-Biquad HighPass() {
+Biquad HighPass()
+{
     const double w = 2 * M_PI * 38.13547087602444 / kRate;
     const double alpha = std::sin(w) / (2 * 0.5003270373238773);
     const double c = std::cos(w);
@@ -92,7 +98,8 @@ Biquad HighPass() {
     return Biquad{(1 + c) / 2 / a0, -(1 + c) / a0, (1 + c) / 2 / a0, -2 * c / a0, (1 - alpha) / a0};
 }
 
-Levels Measure(const int16_t* stereo, size_t frames) {
+Levels Measure(const int16_t* stereo, size_t frames)
+{
     Levels levels;
     levels.seconds = static_cast<double>(frames) / kRate;
     if (frames == 0) return levels;
@@ -125,18 +132,22 @@ Levels Measure(const int16_t* stereo, size_t frames) {
     }
     levels.peakDb = Db(peak / 32768.0);
     levels.rmsDb = Db(std::sqrt(sumSquares / (2.0 * frames)) / 32768.0);
-    levels.loudness = weightedSquares > 0 ? -0.691 + 10 * std::log10(weightedSquares / frames) : -200;
+    levels.loudness =
+        weightedSquares > 0 ? -0.691 + 10 * std::log10(weightedSquares / frames) : -200;
     return levels;
 }
 
-void PrintHeader() {
-    std::printf("%-34s %7s %8s %8s %6s %8s %9s %6s %8s\n", "what", "seconds", "peak dB", "RMS dB", "LUFS", "clipped",
-                "at full", "flat", "limited");
+void PrintHeader()
+{
+    std::printf("%-34s %7s %8s %8s %6s %8s %9s %6s %8s\n", "what", "seconds", "peak dB", "RMS dB",
+                "LUFS", "clipped", "at full", "flat", "limited");
 }
 
-void Print(const std::string& what, const Levels& l) {
-    std::printf("%-34s %7.1f %8.1f %8.1f %6.1f %8ld %9ld %6d %8s\n", what.c_str(), l.seconds, l.peakDb, l.rmsDb,
-                l.loudness, l.clippedFrames, l.fullScaleSamples, l.longestFlatTop,
+void Print(const std::string& what, const Levels& l)
+{
+    std::printf("%-34s %7.1f %8.1f %8.1f %6.1f %8ld %9ld %6d %8s\n", what.c_str(), l.seconds,
+                l.peakDb, l.rmsDb, l.loudness, l.clippedFrames, l.fullScaleSamples,
+                l.longestFlatTop,
                 l.limitedFrames < 0 ? "" : std::to_string(l.limitedFrames).c_str());
 }
 
@@ -146,7 +157,8 @@ void Print(const std::string& what, const Levels& l) {
 // maxSeconds of what it mixed. The clock goes on from where the last one
 // stopped: the frame pacing remembers the end of its last frame, and a
 // clock set back would make the first frame wait for it.
-bool StartWithCapture(int maxSeconds) {
+bool StartWithCapture(int maxSeconds)
+{
     const uint32_t now = headless::NowMs();
     headless::Reset();
     headless::SetNowMs(now);
@@ -154,19 +166,25 @@ bool StartWithCapture(int maxSeconds) {
     return StartLikeTheGame(false, 0);
 }
 
-size_t CapturedFrames() { return headless::CapturedAudio().size() / 2; }
+size_t CapturedFrames()
+{
+    return headless::CapturedAudio().size() / 2;
+}
 
 // The capture from a frame on, and how many frames the limiter turned down
 // since it had turned down limitedBefore.
-Levels MeasureSince(size_t fromFrame, uint64_t limitedBefore = 0) {
+Levels MeasureSince(size_t fromFrame, uint64_t limitedBefore = 0)
+{
     const auto& audio = headless::CapturedAudio();
     Levels l = Measure(audio.data() + fromFrame * 2, CapturedFrames() - fromFrame);
-    l.limitedFrames = static_cast<long>(kel::sound::Mixer().limiter.LimitedFrames() - limitedBefore);
+    l.limitedFrames =
+        static_cast<long>(kel::sound::Mixer().limiter.LimitedFrames() - limitedBefore);
     return l;
 }
 
 // One loop of every piece, played once to its end.
-void MeasurePieces(std::vector<double>* rms) {
+void MeasurePieces(std::vector<double>* rms)
+{
     for (const MusicEntry& entry : MusicTable) {
         if (!StartWithCapture(600)) std::exit(1);
         PlayMusicByKey(entry.Key, PLAY_WAIT);
@@ -178,7 +196,8 @@ void MeasurePieces(std::vector<double>* rms) {
 }
 
 // Each effect alone: RMS over the time it sounds.
-void MeasureEffects() {
+void MeasureEffects()
+{
     for (const SoundEntry& entry : SoundTable) {
         if (!StartWithCapture(10)) std::exit(1);
         const size_t from = CapturedFrames();
@@ -196,14 +215,16 @@ void MeasureEffects() {
 
 // A menu as a player goes through it: its music, the cursor moving every
 // 20 frames and now and then a choice confirmed.
-Levels MeasureMenu(int musicKey, int seconds, const int* confirmKeys, int confirmCount) {
+Levels MeasureMenu(int musicKey, int seconds, const int* confirmKeys, int confirmCount)
+{
     if (!StartWithCapture(seconds + 5)) std::exit(1);
     PlayMusicByKey(musicKey, PLAY_LOOP);
     const size_t from = CapturedFrames();
     const uint64_t limited = kel::sound::Mixer().limiter.LimitedFrames();
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
         if (frame % 20 == 10) PlaySoundByKey(0x01);
-        if (confirmCount > 0 && frame % 150 == 149) PlaySoundByKey(confirmKeys[(frame / 150) % confirmCount]);
+        if (confirmCount > 0 && frame % 150 == 149)
+            PlaySoundByKey(confirmKeys[(frame / 150) % confirmCount]);
         EndFrame();
     }
     const Levels l = MeasureSince(from, limited);
@@ -213,7 +234,8 @@ Levels MeasureMenu(int musicKey, int seconds, const int* confirmKeys, int confir
 
 // How much of the effects' sound in a stretch each effect made: every play
 // sounds until its end or until it is played again.
-std::string EffectShares(size_t fromEvent) {
+std::string EffectShares(size_t fromEvent)
+{
     std::map<std::string, std::vector<int>> plays;
     const auto& log = headless::Log();
     for (size_t i = fromEvent; i < log.size(); ++i) {
@@ -234,7 +256,9 @@ std::string EffectShares(size_t fromEvent) {
         double energy = 0;
         for (size_t k = 0; k < frames.size(); ++k) {
             size_t sounding = length;
-            if (k + 1 < frames.size()) sounding = std::min<size_t>(length, (frames[k + 1] - frames[k]) * kRate / kFramesPerSecond);
+            if (k + 1 < frames.size())
+                sounding = std::min<size_t>(length,
+                                            (frames[k + 1] - frames[k]) * kRate / kFramesPerSecond);
             energy += partial[sounding];
         }
         total += energy;
@@ -253,7 +277,8 @@ std::string EffectShares(size_t fromEvent) {
 }
 
 // seconds of a battle at its loudest on a stage.
-Levels MeasureBattle(int stage, int tank, int seconds, std::string* shares) {
+Levels MeasureBattle(int stage, int tank, int seconds, std::string* shares)
+{
     if (!StartWithCapture(seconds + 5)) std::exit(1);
     const size_t from = CapturedFrames();
     const size_t fromEvent = headless::Log().size();
@@ -265,21 +290,25 @@ Levels MeasureBattle(int stage, int tank, int seconds, std::string* shares) {
     return l;
 }
 
-void MeasureMusicPart() {
+void MeasureMusicPart()
+{
     PrintHeader();
     std::vector<double> pieces;
     MeasurePieces(&pieces);
     std::printf("music RMS spread (without the start-up piece): %.1f dB\n\n",
-                *std::max_element(pieces.begin(), pieces.end()) - *std::min_element(pieces.begin(), pieces.end()));
+                *std::max_element(pieces.begin(), pieces.end()) -
+                    *std::min_element(pieces.begin(), pieces.end()));
 }
 
-void MeasureEffectsPart() {
+void MeasureEffectsPart()
+{
     PrintHeader();
     MeasureEffects();
     std::printf("\n");
 }
 
-double MeasureMenusPart() {
+double MeasureMenusPart()
+{
     PrintHeader();
     const int mapKeys[] = {0x03};
     const int briefingKeys[] = {0x02, 0x02, 0x03};
@@ -293,7 +322,8 @@ double MeasureMenusPart() {
     return std::max({title.rmsDb, map.rmsDb, briefing.rmsDb});
 }
 
-double MeasureBattlesPart(const std::vector<int>& tanks) {
+double MeasureBattlesPart(const std::vector<int>& tanks)
+{
     PrintHeader();
     constexpr int kBattleSeconds = 15;
     double loudestBattle = -200;
@@ -315,7 +345,8 @@ double MeasureBattlesPart(const std::vector<int>& tanks) {
             fullScale += l.fullScaleSamples;
             limitedFrames += l.limitedFrames;
             flat = std::max(flat, l.longestFlatTop);
-            if (l.clippedFrames > worst.clippedFrames || (l.clippedFrames == worst.clippedFrames && l.rmsDb > worst.rmsDb)) {
+            if (l.clippedFrames > worst.clippedFrames ||
+                (l.clippedFrames == worst.clippedFrames && l.rmsDb > worst.rmsDb)) {
                 worst = l;
                 worstTank = tank;
             }
@@ -326,21 +357,30 @@ double MeasureBattlesPart(const std::vector<int>& tanks) {
                 loudestShares = shares;
             }
         }
-        Print("stage " + std::to_string(stage + 1) + ", most clipped: tank " + std::to_string(worstTank + 1), worst);
-        std::printf("%-34s %25.1f\n", ("stage " + std::to_string(stage + 1) + ", loudest: tank " + std::to_string(loudestTank + 1)).c_str(), loudest);
+        Print("stage " + std::to_string(stage + 1) + ", most clipped: tank " +
+                  std::to_string(worstTank + 1),
+              worst);
+        std::printf("%-34s %25.1f\n",
+                    ("stage " + std::to_string(stage + 1) + ", loudest: tank " +
+                     std::to_string(loudestTank + 1))
+                        .c_str(),
+                    loudest);
         std::sort(all.begin(), all.end());
-        std::printf("%-34s %25.1f\n", ("stage " + std::to_string(stage + 1) + ", median of the tanks").c_str(),
+        std::printf("%-34s %25.1f\n",
+                    ("stage " + std::to_string(stage + 1) + ", median of the tanks").c_str(),
                     all[all.size() / 2]);
         std::printf("    effects of the loudest: %s\n", loudestShares.c_str());
         loudestBattle = std::max(loudestBattle, loudest);
     }
-    std::printf("every battle (7 stages x %zu tanks x %d s): %ld clipped frames, %ld samples at full scale, "
-                "longest flat top %d, %ld frames turned down by the limiter\n",
-                tanks.size(), kBattleSeconds, clipped, fullScale, flat, limitedFrames);
+    std::printf(
+        "every battle (7 stages x %zu tanks x %d s): %ld clipped frames, %ld samples at full scale, "
+        "longest flat top %d, %ld frames turned down by the limiter\n",
+        tanks.size(), kBattleSeconds, clipped, fullScale, flat, limitedFrames);
     return loudestBattle;
 }
 
-int MeasureGame(const std::string& part, const std::vector<int>& tanks) {
+int MeasureGame(const std::string& part, const std::vector<int>& tanks)
+{
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (part.empty() || part == "music") MeasureMusicPart();
     if (part.empty() || part == "effects") MeasureEffectsPart();
@@ -349,15 +389,16 @@ int MeasureGame(const std::string& part, const std::vector<int>& tanks) {
     if (part.empty() || part == "menus") menus = MeasureMenusPart();
     if (part.empty() || part == "battles") battles = MeasureBattlesPart(tanks);
     if (part.empty()) {
-        std::printf("loudest battle RMS %.1f dB against the loudest menu %.1f dB: %+.1f dB\n", battles, menus,
-                    battles - menus);
+        std::printf("loudest battle RMS %.1f dB against the loudest menu %.1f dB: %+.1f dB\n",
+                    battles, menus, battles - menus);
     }
     return 0;
 }
 
 // ---- a recording of the real game ---------------------------------------------
 
-int MeasureRecording(const char* path, double segmentSeconds) {
+int MeasureRecording(const char* path, double segmentSeconds)
+{
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", path);
@@ -382,7 +423,8 @@ int MeasureRecording(const char* path, double segmentSeconds) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc >= 3 && std::strcmp(argv[1], "--raw") == 0) {
         return MeasureRecording(argv[2], argc >= 4 ? std::atof(argv[3]) : 5.0);
     }

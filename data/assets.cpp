@@ -14,7 +14,8 @@ static void CutTankSprites(int characterSheet)
 {
     for (int t = 0; t < TANK_COUNT; t++) {
         TankSpec* tank = &TankTable[t];
-        tank->Sprite = DeriveGraph(tank->CellX, tank->CellY, tank->Width, SPRITE_HEIGHT, characterSheet);
+        tank->Sprite =
+            DeriveGraph(tank->CellX, tank->CellY, tank->Width, SPRITE_HEIGHT, characterSheet);
     }
 }
 
@@ -22,17 +23,18 @@ static void CutEnemySprites(int characterSheet)
 {
     for (int e = 0; e < ENEMY_TYPE_COUNT; e++) {
         EnemySpec* enemy = &EnemyTable[e];
-        enemy->RightSprite =
-            DeriveGraph(enemy->RightCellX, enemy->RightCellY, enemy->Width, SPRITE_HEIGHT, characterSheet);
-        enemy->LeftSprite =
-            DeriveGraph(enemy->LeftCellX, enemy->LeftCellY, enemy->Width, SPRITE_HEIGHT, characterSheet);
+        enemy->RightSprite = DeriveGraph(enemy->RightCellX, enemy->RightCellY, enemy->Width,
+                                         SPRITE_HEIGHT, characterSheet);
+        enemy->LeftSprite = DeriveGraph(enemy->LeftCellX, enemy->LeftCellY, enemy->Width,
+                                        SPRITE_HEIGHT, characterSheet);
     }
 }
 
 static void CutShotSprites(WeaponSpec* table, int count, int shotSheet)
 {
     for (int w = 0; w < count; w++) {
-        table[w].Sprite = DeriveGraph(table[w].CellX, table[w].CellY, table[w].Width, table[w].Height, shotSheet);
+        table[w].Sprite =
+            DeriveGraph(table[w].CellX, table[w].CellY, table[w].Width, table[w].Height, shotSheet);
     }
 }
 

@@ -4,6 +4,7 @@
 // Columns: name, right cell x, y, left cell x, y, width, right muzzle, left
 // muzzle, HP, armour, speed, weapon, power, shot speed, reload, death weapon,
 // death power, death shot speed, points, right sprite, left sprite.
+// clang-format off
 EnemySpec EnemyTable[ENEMY_TYPE_COUNT] = {
     {"ヴァーチャル", 208, 80, 10, 80, 24, 13, 10, 100, 10, 8, 2, 60, 7, 100, -1, 0, 0, 100, -1, -1},
     {"インスタンス", 244, 80, 45, 80, 30, 15, 14, 175, 15, 7, 3, 80, 8, 125, -1, 0, 0, 150, -1, -1},
@@ -34,3 +35,4 @@ EnemySpec EnemyTable[ENEMY_TYPE_COUNT] = {
     {"成績表", 201, 200, 2, 200, 37, 17, 19, 250, 30, 8, 21, 120, 40, 100, 22, 150, 40, 800, -1, -1},
     {"フライング冥帝", 205, 160, 2, 160, 34, 23, 10, 300, 40, 7, 23, 150, 40, 100, 26, 150, 40, 2000, -1, -1},
 };
+// clang-format on

@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 
 // Columns: name, cell x, cell y, width, height, kind, fire-sound key, sprite.
+// clang-format off
 WeaponSpec EnemyWeaponTable[ENEMY_WEAPON_COUNT] = {
     {"機関銃", 8, 0, 5, 5, WEAPON_LIGHT, 0x11, -1},
     {"火炎弾", 6, 46, 9, 14, WEAPON_LIGHT, 0x22, -1},
@@ -32,3 +33,4 @@ WeaponSpec EnemyWeaponTable[ENEMY_WEAPON_COUNT] = {
     {"テスト返却", 41, 108, 138, 12, WEAPON_HEAVY, 0x24, -1},
     {"心臓発作", 46, 95, 108, 12, WEAPON_HEAVY, 0x24, -1},
 };
+// clang-format on

@@ -12,7 +12,7 @@ enum {
     STAGE_COUNT = 13,
     MUSIC_COUNT = 11,
     SOUND_COUNT = 20,
-    SPRITE_HEIGHT = 40,   // every tank and enemy sprite
+    SPRITE_HEIGHT = 40,  // every tank and enemy sprite
 };
 
 // WeaponKind.
@@ -25,7 +25,7 @@ enum {
 };
 
 struct WeaponMount {
-    int Weapon;     // row of PlayerWeaponTable; -1 (special weapon only) for none
+    int Weapon;  // row of PlayerWeaponTable; -1 (special weapon only) for none
     int Power;
     int ShotSpeed;  // field units per frame in the near zone
     int Reload;     // frames
@@ -44,7 +44,7 @@ struct TankSpec {
     WeaponMount Main;
     WeaponMount Sub;
     WeaponMount Special;
-    int Sprite;     // -1 until LoadAssets
+    int Sprite;  // -1 until LoadAssets
 };
 
 struct WeaponSpec {
@@ -66,7 +66,7 @@ struct EnemySpec {
     int Hp;
     int Armour;
     int Speed;
-    int Weapon;     // row of EnemyWeaponTable
+    int Weapon;  // row of EnemyWeaponTable
     int Power;
     int ShotSpeed;
     int Reload;
@@ -82,10 +82,10 @@ struct StageSpec {
     char Name[20];
     int MapX, MapY;
     int TargetScore;
-    int TimeLimit;    // ticks of 5 frames
-    int IconKind;     // 0 cleared, 1 or 2 not yet cleared
-    int Background;   // n of ".\dat\GRback%1d.dat"
-    int Music;        // music key, low byte
+    int TimeLimit;   // ticks of 5 frames
+    int IconKind;    // 0 cleared, 1 or 2 not yet cleared
+    int Background;  // n of ".\dat\GRback%1d.dat"
+    int Music;       // music key, low byte
     int GroundCount;
     int AirCount;
     int GroundEnemies[12];
@@ -95,13 +95,13 @@ struct StageSpec {
 struct MusicEntry {
     char File[13];
     unsigned char Key;
-    int Handle;       // -1, unused: music plays from its file each time
+    int Handle;  // -1, unused: music plays from its file each time
 };
 
 struct SoundEntry {
     char File[13];
     unsigned char Key;
-    int Handle;       // -1 until LoadAssets
+    int Handle;  // -1 until LoadAssets
 };
 
 extern TankSpec TankTable[TANK_COUNT];

@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 
 // Columns: file in .\dat\, key, handle (unused: music plays from its file).
+// clang-format off
 MusicEntry MusicTable[MUSIC_COUNT] = {
     {"00init.dat", 0x00, -1},
     {"01stking.dat", 0x01, -1},
@@ -15,3 +16,4 @@ MusicEntry MusicTable[MUSIC_COUNT] = {
     {"22tortur.dat", 0x22, -1},
     {"23space.dat", 0x23, -1},
 };
+// clang-format on

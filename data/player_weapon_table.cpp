@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 
 // Columns: name, cell x, cell y, width, height, kind, fire-sound key, sprite.
+// clang-format off
 WeaponSpec PlayerWeaponTable[PLAYER_WEAPON_COUNT] = {
     {"機関銃", 8, 0, 5, 5, WEAPON_LIGHT, 0x11, -1},
     {"光弾", 126, 0, 9, 14, WEAPON_LIGHT, 0x13, -1},
@@ -25,3 +26,4 @@ WeaponSpec PlayerWeaponTable[PLAYER_WEAPON_COUNT] = {
     {"ボーリング弾", 167, 80, 7, 7, WEAPON_HEAVY, 0x12, -1},
     {"一斉発射", 167, 80, 7, 7, WEAPON_TRIPLE, 0x12, -1},
 };
+// clang-format on

@@ -9,7 +9,7 @@ enum {
     MODE_CANCEL = 2,
 };
 
-extern int SelectedStage;   // 0..12, set by the map screen
-extern int SelectedMode;    // BattleMode, set by the briefing
+extern int SelectedStage;  // 0..12, set by the map screen
+extern int SelectedMode;   // BattleMode, set by the briefing
 
 #endif

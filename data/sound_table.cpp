@@ -2,6 +2,7 @@
 #include "data/game_data.h"
 
 // Columns: file in .\dat\, key, handle (set by LoadAssets).
+// clang-format off
 SoundEntry SoundTable[SOUND_COUNT] = {
     {"SE01sele.dat", 0x01, -1},
     {"SE02entr.dat", 0x02, -1},
@@ -24,3 +25,4 @@ SoundEntry SoundTable[SOUND_COUNT] = {
     {"SE26alma.dat", 0x26, -1},
     {"SE27swor.dat", 0x27, -1},
 };
+// clang-format on

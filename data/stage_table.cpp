@@ -5,6 +5,7 @@
 // Columns: name, map x, map y, target score, time limit (ticks), icon kind,
 // background, music key, ground count, air count; then the ground and the
 // air enemy types (entries past the counts are never read).
+// clang-format off
 StageSpec StageTable[STAGE_COUNT] = {
     {"テンロン", 80, 155, 1000, 2000, 1, 1, 0x11, 2, 1,
      {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -46,3 +47,4 @@ StageSpec StageTable[STAGE_COUNT] = {
      {23, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      {27, 0, 0, 0}},
 };
+// clang-format on

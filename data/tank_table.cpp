@@ -4,6 +4,7 @@
 // Columns: unlock stage, name, cell x, cell y, width, main/sub/special muzzle,
 // HP, armour, mobility; then the mounts as {weapon, power, shot speed,
 // reload, rounds} for the main gun, the sub gun and the special weapon.
+// clang-format off
 TankSpec TankTable[TANK_COUNT] = {
     {1, "サターン", 408, 0, 26, 14, 14, 14, 200, 5, 10,
      {2, 100, 7, 100, 40}, {0, 20, 15, 10, 200}, {8, 100, 15, 300, 5}, -1},
@@ -32,3 +33,4 @@ TankSpec TankTable[TANK_COUNT] = {
     {14, "ケムシカスタム", 360, 200, 40, 21, 21, 21, 100, 0, 5,
      {18, 50, 6, 200, 50}, {0, 10, 12, 20, 200}, {19, 50, 6, 300, 10}, -1},
 };
+// clang-format on

@@ -61,9 +61,11 @@ int SetupDisplay(int enlarged, int rateIndex, int overlay)
 
     OverlayOn = overlay;
     if (overlay != 0) {
-        OverlayFont = CreateFontToHandle("ＭＳ ゴシック", 12, 0, FONTTYPE_NORMAL, CHARSET_SHIFTJIS, -1, -1);
+        OverlayFont =
+            CreateFontToHandle("ＭＳ ゴシック", 12, 0, FONTTYPE_NORMAL, CHARSET_SHIFTJIS, -1, -1);
         if (OverlayFont == -1) {
-            OverlayFont = CreateFontToHandle(NULL, 12, 0, FONTTYPE_NORMAL, CHARSET_SHIFTJIS, -1, -1);
+            OverlayFont =
+                CreateFontToHandle(NULL, 12, 0, FONTTYPE_NORMAL, CHARSET_SHIFTJIS, -1, -1);
         }
     }
     return 0;

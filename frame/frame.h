@@ -3,7 +3,7 @@
 #ifndef KELMARIS_FRAME_FRAME_H
 #define KELMARIS_FRAME_FRAME_H
 
-extern char KeyState[256];       // by scan code: 1 down, 0 up; refreshed by EndFrame
+extern char KeyState[256];  // by scan code: 1 down, 0 up; refreshed by EndFrame
 
 int SetupDisplay(int enlarged, int rateIndex, int overlay);
 void EndFrame(void);

@@ -19,7 +19,8 @@ enum {
     RATE_ITEM_COUNT = 4,
 };
 
-static const DWORD SETTINGS_WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // 0xCA0000
+static const DWORD SETTINGS_WINDOW_STYLE =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;  // 0xCA0000
 
 static const char* const SettingsClassName = "WND_BALMERK_SETTING";
 static const char* const SettingsCaption = "Kelmaris";
@@ -44,14 +45,19 @@ struct SettingsControl {
 
 // In creation order; mode button n lies at y = 32n.
 static const SettingsControl SettingsControls[CONTROL_COUNT] = {
-    {"STATIC", "どの画面モードでプレイしますか？", WS_CHILD | WS_VISIBLE | SS_CENTER, 0, 8, 400, 24, 0},
-    {"BUTTON", "標準フルスクリーンモード(推奨)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 32, 400, 32, 1},
-    {"BUTTON", "拡大フルスクリーンモード", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 64, 400, 32, 2},
-    {"BUTTON", "標準ウィンドウモード(準推奨)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 96, 400, 32, 3},
+    {"STATIC", "どの画面モードでプレイしますか？", WS_CHILD | WS_VISIBLE | SS_CENTER, 0, 8, 400, 24,
+     0},
+    {"BUTTON", "標準フルスクリーンモード(推奨)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 32, 400,
+     32, 1},
+    {"BUTTON", "拡大フルスクリーンモード", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 64, 400, 32,
+     2},
+    {"BUTTON", "標準ウィンドウモード(準推奨)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 96, 400,
+     32, 3},
     {"BUTTON", "拡大ウィンドウモード", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 128, 400, 32, 4},
     // The height includes the dropped-down part of the list.
     {"COMBOBOX", NULL, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 160, 400, 128, 0},
-    {"BUTTON", "実行速度・負荷を画面内にも表示", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 192, 400, 32, 0},
+    {"BUTTON", "実行速度・負荷を画面内にも表示", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 192,
+     400, 32, 0},
 };
 
 // By animation-rate index, bits 2-3 of the settings word.
@@ -83,7 +89,8 @@ LRESULT SettingsWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         if (id >= MODE_BUTTON_FIRST && id <= MODE_BUTTON_LAST) {
             int rate = (int)SendMessageA(RateList, CB_GETCURSEL, 0, 0);
             int overlay = (int)SendMessageA(OverlayCheckBox, BM_GETCHECK, 0, 0);
-            SettingsWord = (id - 1) | (rate << SETTING_RATE_SHIFT) | (overlay << SETTING_OVERLAY_SHIFT);
+            SettingsWord =
+                (id - 1) | (rate << SETTING_RATE_SHIFT) | (overlay << SETTING_OVERLAY_SHIFT);
             PostMessageA(window, SETTINGS_END_MESSAGE, 0, 0);
             return 0;
         }
@@ -114,23 +121,24 @@ int RunSettingsWindow(HINSTANCE instance)
     RECT frame;
     SetRect(&frame, 0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
     AdjustWindowRect(&frame, SETTINGS_WINDOW_STYLE, 0);
-    HWND window = CreateWindowExA(0, SettingsClassName, SettingsCaption, SETTINGS_WINDOW_STYLE, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, NULL, NULL,
-                                  instance, NULL);
+    HWND window = CreateWindowExA(0, SettingsClassName, SettingsCaption, SETTINGS_WINDOW_STYLE,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                                  frame.bottom - frame.top, NULL, NULL, instance, NULL);
     if (window == NULL) {
         WarnSettingsFailure(WindowCreationFailed);
         return SETTINGS_FAILED;
     }
 
-    HFONT font = CreateFontA(FONT_HEIGHT, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_SWISS, SettingsFontFace);
+    HFONT font =
+        CreateFontA(FONT_HEIGHT, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_SWISS, SettingsFontFace);
 
     // A control that cannot be made is not reported; the window goes on
     // without it.
     for (int i = 0; i < CONTROL_COUNT; i++) {
         const SettingsControl* c = &SettingsControls[i];
-        HWND control = CreateWindowExA(0, c->ClassName, c->Text, c->Style, c->X, c->Y, c->Width, c->Height,
-                                       window, (HMENU)(uintptr_t)c->Id, instance, NULL);
+        HWND control = CreateWindowExA(0, c->ClassName, c->Text, c->Style, c->X, c->Y, c->Width,
+                                       c->Height, window, (HMENU)(uintptr_t)c->Id, instance, NULL);
         SendMessageA(control, WM_SETFONT, (WPARAM)font, 0);
         if (i == RATE_LIST_CONTROL) RateList = control;
         if (i == OVERLAY_CHECK_BOX_CONTROL) OverlayCheckBox = control;

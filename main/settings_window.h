@@ -8,8 +8,8 @@
 // enlarged, bit 1 window), the animation-rate index in bits 2-3 and the
 // speed/load overlay in bit 4; or one of the two values that are no word.
 enum {
-    SETTINGS_FAILED = -1,    // the window could not be made
-    SETTINGS_CLOSED = -2,    // closed by its close box
+    SETTINGS_FAILED = -1,  // the window could not be made
+    SETTINGS_CLOSED = -2,  // closed by its close box
     SETTING_ENLARGED = 1 << 0,
     SETTING_WINDOW = 1 << 1,
     SETTING_RATE_SHIFT = 2,

@@ -24,9 +24,9 @@ enum {
 };
 
 // Before InitLibrary these only record the request.
-int ChangeWindowMode(int windowed);                       // windowed 1: a window
+int ChangeWindowMode(int windowed);  // windowed 1: a window
 int SetScreenMode(int width, int height, int colourBits, int refreshRate);
-int SetMainWindowText(const char* text);                  // caption, Shift-JIS
+int SetMainWindowText(const char* text);  // caption, Shift-JIS
 
 // Starts the library: opens the main window or the full screen, the audio
 // device, empties "AppLog.txt". 0, or -1 on failure. A second running copy
@@ -145,7 +145,7 @@ int GetNowMilliseconds(int useHighResolution);
 
 struct LocalDateTime {
     int Year;
-    int Month;   // 1..12
+    int Month;  // 1..12
     int Day;
     int Hour;
     int Minute;
@@ -164,9 +164,9 @@ void Sleep(unsigned int milliseconds);
 // ---------------------------------------------------------------------------
 
 enum {
-    PLAY_WAIT = 0,  // play and wait for the end
-    PLAY_BACKGROUND = 1,    // play in the background
-    PLAY_LOOP = 3,    // play in the background, repeating without end
+    PLAY_WAIT = 0,        // play and wait for the end
+    PLAY_BACKGROUND = 1,  // play in the background
+    PLAY_LOOP = 3,        // play in the background, repeating without end
 };
 
 // Decodes a whole effect (Ogg Vorbis or RIFF WAVE, by content) into memory
@@ -291,7 +291,7 @@ enum : DWORD {
 #define MAKEINTRESOURCEA(i) ((const char*)(uintptr_t)(i))
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
 
-#define LOWORD(v) ((unsigned short)((uintptr_t)(v) & 0xFFFF))
+#define LOWORD(v) ((unsigned short)((uintptr_t)(v)&0xFFFF))
 
 HICON LoadIconA(HINSTANCE instance, const char* name);
 HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
@@ -303,10 +303,9 @@ BOOL AdjustWindowRect(RECT* rect, DWORD style, BOOL menu);
 HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowName, DWORD style,
                      int x, int y, int width, int height, HWND parent, HMENU menu,
                      HINSTANCE instance, void* param);
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
-                  DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
-                  DWORD outPrecision, DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily,
-                  const char* face);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, const char* face);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL ShowWindow(HWND window, int showCommand);
 BOOL GetMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax);

@@ -18,7 +18,7 @@ enum {
     TANKS = 13,
     SAVE_FILE_SIZE = 849,
     RECORDS_OFFSET = 4,
-    RECORD_SIZE = 5,      // 2 bytes of time, then 3 of score
+    RECORD_SIZE = 5,  // 2 bytes of time, then 3 of score
     LAST_STAGE_COUNT = 13,
     CHECKSUM_BASE = 16777215,
 };
@@ -52,7 +52,8 @@ static void DecodeFileImage(void)
     SaveChecksum = GetBytes(&FileImage[1], 3);
     for (int s = 0; s < STAGES; s++) {
         for (int t = 0; t < TANKS; t++) {
-            const unsigned char* record = &FileImage[RECORDS_OFFSET + RECORD_SIZE * (TANKS * s + t)];
+            const unsigned char* record =
+                &FileImage[RECORDS_OFFSET + RECORD_SIZE * (TANKS * s + t)];
             BestTime[s][t] = GetBytes(record, 2);
             BestScore[s][t] = GetBytes(record + 2, 3);
         }

@@ -30,7 +30,8 @@ static int EnduranceOpen(void)
 static void DrawBriefingTexts(void)
 {
     const StageSpec* stage = &StageTable[SelectedStage];
-    DrawFormatString(0, 18, GetColorValue(0, 255, 0), "ステージ#%d : %s", SelectedStage + 1, stage->Name);
+    DrawFormatString(0, 18, GetColorValue(0, 255, 0), "ステージ#%d : %s", SelectedStage + 1,
+                     stage->Name);
 
     const BriefingStory* story = &BriefingStories[SelectedStage];
     SetTextLine(STORY_FIRST_LINE);
@@ -48,9 +49,11 @@ static void DrawModeStrip(int c)
     int m = SelectedMode;
 
     DrawBox(0, STRIP_TOP, 320, STRIP_BOTTOM, GetColorValue(0, 0, 0), 1);
-    DrawBox(LABEL_PITCH * m + 22, STRIP_TOP, LABEL_PITCH * m + 86, STRIP_BOTTOM, GetColorValue(0, 0, MenuPulse(c)), 1);
+    DrawBox(LABEL_PITCH * m + 22, STRIP_TOP, LABEL_PITCH * m + 86, STRIP_BOTTOM,
+            GetColorValue(0, 0, MenuPulse(c)), 1);
     DrawString(24, LABEL_Y, "通常モード", white, 0);
-    DrawString(96, LABEL_Y, "耐久モード", EnduranceOpen() ? white : GetColorValue(127, 127, 127), 0);
+    DrawString(96, LABEL_Y, "耐久モード", EnduranceOpen() ? white : GetColorValue(127, 127, 127),
+               0);
     DrawString(168, LABEL_Y, "キャンセル", white, 0);
 }
 

@@ -4,6 +4,7 @@
 // hanging "。" or "、"); a paragraph opens with a full-width space.
 #include "screens/story_texts.h"
 
+// clang-format off
 const BriefingStory BriefingStories[13] = {
     // Stage 1: テンロン
     {7, {
@@ -154,3 +155,4 @@ const BriefingStory BriefingStories[13] = {
         "続ける。",
     }},
 };
+// clang-format on

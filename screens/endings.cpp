@@ -10,7 +10,7 @@
 #include "screens/text_lines.h"
 
 enum {
-    BOSS_TYPE = 23,       // 拷問冥帝
+    BOSS_TYPE = 23,  // 拷問冥帝
     HOLD_FRAMES = 150,
     DARKEN_FRAMES = 64,
     FLASH_FRAMES = 256,
@@ -26,12 +26,12 @@ struct TypedStep {
 };
 
 static const TypedStep WarEpilogueSteps[] = {
-    {0, 5, 50}, {1, 5, 0}, {2, 5, 100}, {3, 5, 0}, {4, 5, 100}, {5, 5, 0},
-    {6, 5, 0}, {7, 5, 150}, {8, 5, 50}, {-1, 0, 0}, {9, 10, 150},
+    {0, 5, 50}, {1, 5, 0},   {2, 5, 100}, {3, 5, 0},  {4, 5, 100},  {5, 5, 0},
+    {6, 5, 0},  {7, 5, 150}, {8, 5, 50},  {-1, 0, 0}, {9, 10, 150},
 };
 
 static const TypedStep FinalEpilogueSteps[] = {
-    {0, 5, 50}, {1, 5, 50}, {2, 5, 0}, {3, 5, 100}, {4, 5, 50}, {5, 5, 0}, {6, 5, 100},
+    {0, 5, 50}, {1, 5, 50}, {2, 5, 0}, {3, 5, 100}, {4, 5, 50}, {5, 5, 0},     {6, 5, 100},
     {-1, 0, 0}, {7, 5, 50}, {8, 5, 0}, {9, 5, 100}, {-1, 0, 0}, {10, 10, 150},
 };
 
@@ -73,7 +73,8 @@ static void ShowWarEpilogue(void)
     int picture = LoadGraphFile(".\\dat\\GRend1.dat");
     PlayMusicByKey(MUSIC_MAP, PLAY_LOOP);
     ShowAndDarken(picture);
-    TypeSteps(WarEpilogueSteps, (int)(sizeof WarEpilogueSteps / sizeof WarEpilogueSteps[0]), WarEpilogueLines);
+    TypeSteps(WarEpilogueSteps, (int)(sizeof WarEpilogueSteps / sizeof WarEpilogueSteps[0]),
+              WarEpilogueLines);
 }
 
 static void ShowInterludeEnding(void)

@@ -35,7 +35,8 @@ static void DrawMapFrame(int picture, int lastListed, int c)
     DrawGraph(0, 0, picture, 0);
 
     SetDrawBlendMode(BLEND_ALPHA, 127);
-    DrawBox(LIST_LEFT, LIST_TOP, 320, ROW_HEIGHT * (lastListed + 1) + LIST_TOP, GetColorValue(0, 0, 0), 1);
+    DrawBox(LIST_LEFT, LIST_TOP, 320, ROW_HEIGHT * (lastListed + 1) + LIST_TOP,
+            GetColorValue(0, 0, 0), 1);
 
     SetDrawBlendMode(BLEND_NONE, 255);
     DrawBox(LIST_LEFT, ROW_HEIGHT * s + LIST_TOP, 320, ROW_HEIGHT * s + LIST_TOP + ROW_HEIGHT,
@@ -44,11 +45,13 @@ static void DrawMapFrame(int picture, int lastListed, int c)
     for (int j = 0; j <= lastListed; j++) {
         const StageSpec* stage = &StageTable[j];
         SetDrawBlendMode(BLEND_NONE, 255);
-        DrawString(LIST_LEFT + 2, ROW_HEIGHT * j + LIST_TOP + 2, stage->Name, GetColorValue(255, 255, 255), 0);
+        DrawString(LIST_LEFT + 2, ROW_HEIGHT * j + LIST_TOP + 2, stage->Name,
+                   GetColorValue(255, 255, 255), 0);
         if (j == s) {
             SetDrawBlendMode(BLEND_ALPHA, SelectedIconAlpha(c));
         }
-        DrawGraph(stage->MapX - ICON_HALF, stage->MapY - ICON_HALF, MapIconSprites[stage->IconKind], 0);
+        DrawGraph(stage->MapX - ICON_HALF, stage->MapY - ICON_HALF, MapIconSprites[stage->IconKind],
+                  0);
     }
 }
 

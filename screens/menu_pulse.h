@@ -3,7 +3,7 @@
 #define KELMARIS_SCREENS_MENU_PULSE_H
 
 enum {
-    PULSE_PERIOD = 32,   // frames of one pulse; the counter runs 0..31
+    PULSE_PERIOD = 32,  // frames of one pulse; the counter runs 0..31
 };
 
 // The pulsing colour component for counter c (0..31): 135 up to 255 over

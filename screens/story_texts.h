@@ -12,7 +12,7 @@ enum {
 
 struct BriefingStory {
     int LineCount;
-    const char* Lines[BRIEFING_LINES_MAX];   // an empty line is ""
+    const char* Lines[BRIEFING_LINES_MAX];  // an empty line is ""
 };
 
 // By stage index.

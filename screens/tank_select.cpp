@@ -18,7 +18,7 @@ enum {
     CHOICE_NEXT = 1,
     CHOICE_SORTIE = 2,
     BAR_LEFT = 54,
-    BAR_SPAN = 264,     // the greatest value reaches x 318
+    BAR_SPAN = 264,  // the greatest value reaches x 318
     BAR_HEIGHT = 12,
     WEAPON_LINE_X = 126,
     FRAMES_PER_SECOND = 50,
@@ -40,7 +40,7 @@ struct StatMaxima {
     int Hp;
     int Armour;
     int Mobility;
-    int Power;   // over all three mounts of every tank
+    int Power;  // over all three mounts of every tank
 };
 
 static int Greater(int a, int b)
@@ -71,8 +71,9 @@ static void DrawBar(int y, int value, int maximum, unsigned int colour)
 // The reload time in seconds with one truncated decimal.
 static void DrawWeaponLine(int y, const WeaponMount* mount, unsigned int colour)
 {
-    DrawFormatString(WEAPON_LINE_X, y, colour, "弾速%2d / 装填時間%1d.%1d秒 / 弾数%3d", mount->ShotSpeed,
-                     mount->Reload / FRAMES_PER_SECOND, (mount->Reload % FRAMES_PER_SECOND) / 5, mount->Rounds);
+    DrawFormatString(WEAPON_LINE_X, y, colour, "弾速%2d / 装填時間%1d.%1d秒 / 弾数%3d",
+                     mount->ShotSpeed, mount->Reload / FRAMES_PER_SECOND,
+                     (mount->Reload % FRAMES_PER_SECOND) / 5, mount->Rounds);
 }
 
 // The bars pulse between red and white every 16 frames.
@@ -104,9 +105,11 @@ static void DrawTankFrame(int n, int offered, int k, int c, const StatMaxima* ma
     DrawString(0, 34, t->Name, GetColorValue(0, 255, 255), 0);
     DrawFormatString(156, 18, white, "ステージ#%dにおける最高戦果", s + 1);
     // The record that counts in the chosen mode is white, the other grey.
-    DrawFormatString(174, 34, (SelectedMode == MODE_ENDURANCE) ? grey : white, "TIME:%4d", BestTime[s][n]);
+    DrawFormatString(174, 34, (SelectedMode == MODE_ENDURANCE) ? grey : white, "TIME:%4d",
+                     BestTime[s][n]);
     DrawString(234, 34, "/", white, 0);
-    DrawFormatString(246, 34, (SelectedMode == MODE_NORMAL) ? grey : white, "SCORE:%6d", BestScore[s][n]);
+    DrawFormatString(246, 34, (SelectedMode == MODE_NORMAL) ? grey : white, "SCORE:%6d",
+                     BestScore[s][n]);
 
     DrawFormatString(0, 50, white, "H.P. %3d", t->Hp);
     DrawFormatString(0, 66, white, "装甲 %3d", t->Armour);

@@ -11,7 +11,7 @@ int TextLine = 0;
 enum {
     LINE_PITCH = 16,
     LINE_TOP = 2,
-    BYTE_WIDTH = 6,   // a half-width character of the 12-pixel default font
+    BYTE_WIDTH = 6,  // a half-width character of the 12-pixel default font
 };
 
 static int LineTop(void)

@@ -11,13 +11,13 @@
 
 enum {
     CARD_FRAMES = 180,
-    CARD_FADE_IN_END = 16,     // frames 0..15 fade in; frame 16 is drawn opaque
-    CARD_FADE_OUT_START = 164, // frames 164..179 fade out
+    CARD_FADE_IN_END = 16,      // frames 0..15 fade in; frame 16 is drawn opaque
+    CARD_FADE_OUT_START = 164,  // frames 164..179 fade out
     LOGO_INTRO_FRAMES = 32,
 };
 
 struct TitleCard {
-    int FadesIn;   // the picture brightens under the first card only
+    int FadesIn;  // the picture brightens under the first card only
     int LineX1, LineX2, LineY;
     int UpperX, UpperY;
     const char* Upper;
@@ -63,7 +63,8 @@ static void RunTitleCard(int picture, const TitleCard* card)
             SetDrawBlendMode(BLEND_ALPHA, 16 * (CARD_FRAMES - n) - 1);
         }
         if (drawn) {
-            DrawLine(card->LineX1, card->LineY, card->LineX2, card->LineY, GetColorValue(255, 0, 0));
+            DrawLine(card->LineX1, card->LineY, card->LineX2, card->LineY,
+                     GetColorValue(255, 0, 0));
             DrawString(card->UpperX, card->UpperY, card->Upper, GetColorValue(255, 255, 255), 0);
             DrawString(card->LowerX, card->LowerY, card->Lower, GetColorValue(63, 63, 255), 0);
         }

@@ -51,7 +51,8 @@ void Band(Image& layer, int top, int line, Colour ground, Colour path, int pathD
 }
 
 // Lays the layers over each other, the far ones hazed towards the horizon.
-void Compose(Image& picture, Image& far, Image& middle, Image& near, Image& field, Colour haze, int farHaze, int middleHaze)
+void Compose(Image& picture, Image& far, Image& middle, Image& near, Image& field, Colour haze, int farHaze,
+             int middleHaze)
 {
     Haze(far, haze, farHaze);
     Haze(middle, haze, middleHaze);
@@ -116,15 +117,22 @@ void Scatter(int count, int seed, Draw draw)
 Image Grassland()
 {
     Layers l;
-    Ground g{Rgb(120, 170, 90), Rgb(100, 160, 70), Rgb(84, 148, 56), Rgb(90, 150, 60), Rgb(190, 160, 110), Rgb(190, 220, 240)};
+    Ground g{Rgb(120, 170, 90), Rgb(100, 160, 70),  Rgb(84, 148, 56),
+             Rgb(90, 150, 60),  Rgb(190, 160, 110), Rgb(190, 220, 240)};
     Gradient(l.sky, 0, 0, 320, 80, Rgb(70, 130, 220), Rgb(190, 220, 240));
     Clouds(l.sky, 6, 32, 6, Rgb(250, 250, 252), Rgb(210, 220, 235), 11);
     Ridge(l.sky, 52, 20, 1, Rgb(120, 160, 170), 12);
     Ridge(l.sky, 56, 10, 1.4, Rgb(110, 160, 130), 13);
     StandardBands(l, g, 14);
     Scatter(9, 15, [&](int i, int x) { RoundTree(l.far, x, kFarLine - 3, 0.42, Rgb(70, 130, 60), i); });
-    Scatter(7, 16, [&](int i, int x) { i % 2 ? Bush(l.middle, x, kMiddleLine - 4, 0.8, Rgb(70, 140, 50)) : RoundTree(l.middle, x, kMiddleLine - 4, 0.7, Rgb(60, 130, 50), i + 5); });
-    Scatter(5, 17, [&](int i, int x) { i % 2 ? RoundTree(l.near, x, kNearLine - 5, 1.0, Rgb(56, 126, 44), i + 9) : Bush(l.near, x, kNearLine - 5, 1.1, Rgb(66, 136, 48)); });
+    Scatter(7, 16, [&](int i, int x) {
+        i % 2 ? Bush(l.middle, x, kMiddleLine - 4, 0.8, Rgb(70, 140, 50))
+              : RoundTree(l.middle, x, kMiddleLine - 4, 0.7, Rgb(60, 130, 50), i + 5);
+    });
+    Scatter(5, 17, [&](int i, int x) {
+        i % 2 ? RoundTree(l.near, x, kNearLine - 5, 1.0, Rgb(56, 126, 44), i + 9)
+              : Bush(l.near, x, kNearLine - 5, 1.1, Rgb(66, 136, 48));
+    });
     GrassTufts(l.near, kMiddleLine + 4, kNearLine - 6, Rgb(110, 180, 70), 10, 18);
     Field(l.field, g.field, Rgb(150, 120, 80), 19);
     GrassTufts(l.field, kNearLine + 4, 194, Rgb(120, 190, 80), 14, 20);
@@ -152,7 +160,8 @@ void River(Image& layer, int top, int bottom, Colour water, int seed)
 Image RiverValley()
 {
     Layers l;
-    Ground g{Rgb(120, 160, 90), Rgb(110, 150, 70), Rgb(96, 140, 60), Rgb(100, 140, 64), Rgb(180, 156, 112), Rgb(180, 210, 230)};
+    Ground g{Rgb(120, 160, 90), Rgb(110, 150, 70),  Rgb(96, 140, 60),
+             Rgb(100, 140, 64), Rgb(180, 156, 112), Rgb(180, 210, 230)};
     Gradient(l.sky, 0, 0, 320, 80, Rgb(90, 140, 210), Rgb(200, 225, 240));
     Clouds(l.sky, 4, 26, 5, Rgb(252, 252, 252), Rgb(200, 210, 230), 21);
     // Valley walls rising on both sides.
@@ -171,8 +180,14 @@ Image RiverValley()
             Line(l.middle, x + 1, 76, x + 1, 72, Rgb(100, 140, 60));
         }
     }
-    Scatter(8, 26, [&](int i, int x) { PineTree(l.far, x, kFarLine - 3, 0.4, Rgb(60, 110, 70)); (void)i; });
-    Scatter(6, 27, [&](int i, int x) { i % 3 == 0 ? Rock(l.near, x, kNearLine - 5, 1.0, Rgb(140, 130, 120), i) : Bush(l.near, x, kNearLine - 5, 1.0, Rgb(70, 130, 50)); });
+    Scatter(8, 26, [&](int i, int x) {
+        PineTree(l.far, x, kFarLine - 3, 0.4, Rgb(60, 110, 70));
+        (void)i;
+    });
+    Scatter(6, 27, [&](int i, int x) {
+        i % 3 == 0 ? Rock(l.near, x, kNearLine - 5, 1.0, Rgb(140, 130, 120), i)
+                   : Bush(l.near, x, kNearLine - 5, 1.0, Rgb(70, 130, 50));
+    });
     Field(l.field, g.field, Rgb(160, 140, 100), 28);
     for (int i = 0; i < 60; i++) {  // river pebbles
         FillEllipse(l.field, Noise(i, 0, 29) * 320 / 256, 156 + Noise(i, 1, 29) * 38 / 256, 1.5, 1, Rgb(170, 165, 150));
@@ -183,7 +198,8 @@ Image RiverValley()
 Image Waterfall()
 {
     Layers l;
-    Ground g{Rgb(150, 140, 108), Rgb(146, 130, 96), Rgb(138, 120, 86), Rgb(140, 124, 90), Rgb(180, 164, 130), Rgb(200, 215, 225)};
+    Ground g{Rgb(150, 140, 108), Rgb(146, 130, 96),  Rgb(138, 120, 86),
+             Rgb(140, 124, 90),  Rgb(180, 164, 130), Rgb(200, 215, 225)};
     Gradient(l.sky, 0, 0, 320, 70, Rgb(110, 150, 210), Rgb(210, 225, 235));
     Clouds(l.sky, 4, 18, 3, Rgb(250, 250, 252), Rgb(210, 215, 230), 31);
     // A grey cliff across the back, layered in strata and cut by the falls.
@@ -202,7 +218,9 @@ Image Waterfall()
         for (int x = 196; x < 216; x++) {
             if (cliff.Opaque(x, y)) {
                 int n = Noise(x, y / 2, 34);
-                cliff.Set(x, y, n > 180 ? Rgb(255, 255, 255) : Mix(Rgb(150, 200, 240), Rgb(230, 245, 255), (x * 37 + y * 11) % 200));
+                cliff.Set(x, y,
+                          n > 180 ? Rgb(255, 255, 255)
+                                  : Mix(Rgb(150, 200, 240), Rgb(230, 245, 255), (x * 37 + y * 11) % 200));
             }
         }
     }
@@ -232,16 +250,26 @@ Image Waterfall()
 Image ForestValley()
 {
     Layers l;
-    Ground g{Rgb(70, 110, 70), Rgb(60, 100, 56), Rgb(52, 90, 46), Rgb(66, 96, 50), Rgb(130, 110, 80), Rgb(150, 190, 170)};
+    Ground g{Rgb(70, 110, 70), Rgb(60, 100, 56),  Rgb(52, 90, 46),
+             Rgb(66, 96, 50),  Rgb(130, 110, 80), Rgb(150, 190, 170)};
     Gradient(l.sky, 0, 0, 320, 70, Rgb(120, 170, 190), Rgb(180, 210, 200));
     for (int x = -4; x < 330; x += 9) {  // the far forest wall
         PineTree(l.sky, x + Noise(x, 0, 42) % 5, 60, 1.0 + Noise(x, 1, 42) / 600.0, Rgb(60, 100, 80));
     }
     Haze(l.sky, Rgb(170, 200, 190), 120);
     StandardBands(l, g, 43);
-    Scatter(18, 44, [&](int i, int x) { PineTree(l.far, x, kFarLine - 3, 0.5, Rgb(40, 90, 60)); (void)i; });
-    Scatter(12, 45, [&](int i, int x) { PineTree(l.middle, x, kMiddleLine - 4, 0.85, Rgb(36, 84, 50)); (void)i; });
-    Scatter(7, 46, [&](int i, int x) { i % 2 ? PineTree(l.near, x, kNearLine - 5, 1.25, Rgb(30, 76, 44)) : Bush(l.near, x, kNearLine - 5, 1.0, Rgb(40, 90, 40)); });
+    Scatter(18, 44, [&](int i, int x) {
+        PineTree(l.far, x, kFarLine - 3, 0.5, Rgb(40, 90, 60));
+        (void)i;
+    });
+    Scatter(12, 45, [&](int i, int x) {
+        PineTree(l.middle, x, kMiddleLine - 4, 0.85, Rgb(36, 84, 50));
+        (void)i;
+    });
+    Scatter(7, 46, [&](int i, int x) {
+        i % 2 ? PineTree(l.near, x, kNearLine - 5, 1.25, Rgb(30, 76, 44))
+              : Bush(l.near, x, kNearLine - 5, 1.0, Rgb(40, 90, 40));
+    });
     Field(l.field, g.field, Rgb(110, 90, 64), 47);
     for (int i = 0; i < 40; i++) {  // fallen leaves and ferns
         int x = Noise(i, 0, 48) * 320 / 256;
@@ -255,7 +283,8 @@ Image ForestValley()
 Image PalaceGrounds()
 {
     Layers l;
-    Ground g{Rgb(130, 170, 100), Rgb(120, 160, 90), Rgb(110, 150, 80), Rgb(170, 160, 140), Rgb(200, 190, 170), Rgb(230, 220, 220)};
+    Ground g{Rgb(130, 170, 100), Rgb(120, 160, 90),  Rgb(110, 150, 80),
+             Rgb(170, 160, 140), Rgb(200, 190, 170), Rgb(230, 220, 220)};
     Gradient(l.sky, 0, 0, 320, 80, Rgb(90, 120, 200), Rgb(240, 210, 180));
     Clouds(l.sky, 4, 22, 4, Rgb(255, 240, 230), Rgb(220, 200, 200), 51);
     Palace(l.sky, 160, 56, 0.78, Rgb(220, 214, 200), Rgb(60, 90, 170));
@@ -291,7 +320,8 @@ Image PalaceGrounds()
 Image SeasideCape()
 {
     Layers l;
-    Ground g{Rgb(120, 170, 100), Rgb(140, 170, 96), Rgb(196, 180, 130), Rgb(214, 196, 146), Rgb(200, 184, 140), Rgb(200, 225, 240)};
+    Ground g{Rgb(120, 170, 100), Rgb(140, 170, 96),  Rgb(196, 180, 130),
+             Rgb(214, 196, 146), Rgb(200, 184, 140), Rgb(200, 225, 240)};
     Gradient(l.sky, 0, 0, 320, 40, Rgb(60, 130, 220), Rgb(200, 230, 245));
     Clouds(l.sky, 4, 24, 5, Rgb(255, 255, 255), Rgb(210, 225, 240), 61);
     // The open sea to the horizon, with the sun's glitter.
@@ -305,7 +335,8 @@ Image SeasideCape()
         }
     }
     // The cape's headland out in the sea, the lighthouse on its point.
-    FillPolygon(l.sky, {{226.0, 60.0}, {240.0, 44.0}, {262.0, 39.0}, {300.0, 39.0}, {320.0, 44.0}, {320.0, 60.0}}, Rgb(110, 150, 90));
+    FillPolygon(l.sky, {{226.0, 60.0}, {240.0, 44.0}, {262.0, 39.0}, {300.0, 39.0}, {320.0, 44.0}, {320.0, 60.0}},
+                Rgb(110, 150, 90));
     FillPolygon(l.sky, {{226.0, 60.0}, {240.0, 44.0}, {246.0, 46.0}, {236.0, 60.0}}, Rgb(140, 124, 104));
     FillRect(l.sky, 230, 46, 320, 60, Rgb(120, 106, 90));
     FillRect(l.sky, 240, 40, 320, 44, Rgb(110, 150, 90));
@@ -318,8 +349,14 @@ Image SeasideCape()
     FillRect(l.sky, 279, 18, 285, 20, Rgb(255, 240, 140));
     FillPolygon(l.sky, {{277.0, 17.0}, {282.0, 13.0}, {287.0, 17.0}}, Rgb(200, 40, 40));
     StandardBands(l, g, 63, 56);
-    Scatter(6, 64, [&](int i, int x) { Bush(l.far, x, kFarLine - 3, 0.5, Rgb(80, 140, 70)); (void)i; });
-    Scatter(5, 65, [&](int i, int x) { i % 2 ? Rock(l.middle, x, kMiddleLine - 4, 0.8, Rgb(140, 130, 120), i) : Bush(l.middle, x, kMiddleLine - 4, 0.7, Rgb(100, 150, 70)); });
+    Scatter(6, 64, [&](int i, int x) {
+        Bush(l.far, x, kFarLine - 3, 0.5, Rgb(80, 140, 70));
+        (void)i;
+    });
+    Scatter(5, 65, [&](int i, int x) {
+        i % 2 ? Rock(l.middle, x, kMiddleLine - 4, 0.8, Rgb(140, 130, 120), i)
+              : Bush(l.middle, x, kMiddleLine - 4, 0.7, Rgb(100, 150, 70));
+    });
     Scatter(4, 66, [&](int i, int x) {  // palms on the sand
         Stroke(l.near, {x + 0.0, kNearLine - 5.0}, {x + 5.0, kNearLine - 34.0}, 3, Rgb(140, 100, 60));
         for (int f = 0; f < 5; f++) {
@@ -370,7 +407,9 @@ Image DarkPlateau()
         int cx = 40 + m * 80 + Noise(m, 0, 72) % 30;
         int w = 24 + Noise(m, 1, 72) % 20;
         int top = 34 + Noise(m, 2, 72) % 10;
-        FillPolygon(l.sky, {{cx - w - 8.0, 60.0}, {cx - w + 0.0, top + 0.0}, {cx + w + 0.0, top + 0.0}, {cx + w + 8.0, 60.0}}, Rgb(40, 20, 36));
+        FillPolygon(l.sky,
+                    {{cx - w - 8.0, 60.0}, {cx - w + 0.0, top + 0.0}, {cx + w + 0.0, top + 0.0}, {cx + w + 8.0, 60.0}},
+                    Rgb(40, 20, 36));
         Line(l.sky, cx - w, top, cx + w, top, Rgb(110, 40, 60));
     }
     Ridge(l.sky, 58, 6, 1, Rgb(60, 30, 50), 73);
@@ -414,7 +453,8 @@ void PlanetRing(Image& image, double cx, double cy, double rx, double ry, bool f
 Image OuterSpace()
 {
     Layers l;
-    Ground g{Rgb(110, 104, 120), Rgb(100, 94, 112), Rgb(90, 84, 104), Rgb(84, 78, 96), Rgb(130, 124, 140), Rgb(60, 40, 90)};
+    Ground g{Rgb(110, 104, 120), Rgb(100, 94, 112),  Rgb(90, 84, 104),
+             Rgb(84, 78, 96),    Rgb(130, 124, 140), Rgb(60, 40, 90)};
     FillRect(l.sky, 0, 0, 320, 240, Rgb(6, 4, 16));
     for (int y = 0; y < 90; y++) {  // a violet nebula
         for (int x = 0; x < 320; x++) {
@@ -448,8 +488,10 @@ Image OuterSpace()
         Crater(l.near, Noise(i, 0, 88) * 320 / 256, 122 + Noise(i, 1, 88) % 18, 9 + Noise(i, 2, 88) % 8, g.near);
     }
     Scatter(5, 89, [&](int i, int x) {  // torture spikes of crystal
-        FillPolygon(l.near, {{x - 4.0, kNearLine - 5.0}, {x + 0.0, kNearLine - 30.0}, {x + 4.0, kNearLine - 5.0}}, Rgb(170, 60, 200));
-        FillPolygon(l.near, {{x - 4.0, kNearLine - 5.0}, {x + 0.0, kNearLine - 30.0}, {x + 0.0, kNearLine - 5.0}}, Rgb(220, 140, 240));
+        FillPolygon(l.near, {{x - 4.0, kNearLine - 5.0}, {x + 0.0, kNearLine - 30.0}, {x + 4.0, kNearLine - 5.0}},
+                    Rgb(170, 60, 200));
+        FillPolygon(l.near, {{x - 4.0, kNearLine - 5.0}, {x + 0.0, kNearLine - 30.0}, {x + 0.0, kNearLine - 5.0}},
+                    Rgb(220, 140, 240));
         (void)i;
     });
     Field(l.field, g.field, Rgb(70, 70, 84), 90);

@@ -110,7 +110,9 @@ void Stroke(Image& image, Point from, Point to, double width, Colour c)
     }
     double nx = -dy / length * width / 2;
     double ny = dx / length * width / 2;
-    FillPolygon(image, {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}, c);
+    FillPolygon(
+        image, {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}},
+        c);
 }
 
 void Outline(Image& image, Colour edge)
@@ -118,8 +120,8 @@ void Outline(Image& image, Colour edge)
     Image before = image;
     for (int y = 0; y < image.Height(); y++) {
         for (int x = 0; x < image.Width(); x++) {
-            if (!before.Opaque(x, y) &&
-                (before.Opaque(x - 1, y) || before.Opaque(x + 1, y) || before.Opaque(x, y - 1) || before.Opaque(x, y + 1))) {
+            if (!before.Opaque(x, y) && (before.Opaque(x - 1, y) || before.Opaque(x + 1, y) ||
+                                         before.Opaque(x, y - 1) || before.Opaque(x, y + 1))) {
                 image.Set(x, y, edge);
             }
         }

@@ -17,7 +17,10 @@ constexpr Colour kGlow = Rgb(255, 64, 48);
 constexpr Colour kPaper = Rgb(244, 240, 224);
 constexpr Colour kGold = Rgb(232, 196, 64);
 
-int Muzzle(int type) { return EnemyTable[type].RightMuzzle; }
+int Muzzle(int type)
+{
+    return EnemyTable[type].RightMuzzle;
+}
 
 // A tank of the machine army: track, hull, turret over the muzzle, barrel.
 struct MachineTank {
@@ -84,7 +87,8 @@ void Virtual(Image& s)  // 0: a half-real hologram tank, scan lines across it
 void Instance(Image& s, int type, Colour hull, bool upgraded)  // 1, 7
 {
     int w = s.Width();
-    DrawMachineTank(s, type, {hull, upgraded ? 10 : 9, upgraded ? 8 : 7, upgraded ? 14 : 12, 7, 18, upgraded ? 15.0 : 13.0, 3.0});
+    DrawMachineTank(
+        s, type, {hull, upgraded ? 10 : 9, upgraded ? 8 : 7, upgraded ? 14 : 12, 7, 18, upgraded ? 15.0 : 13.0, 3.0});
     Braces(s, 4, 40 - (upgraded ? 10 : 9) - (upgraded ? 7 : 6), Rgb(250, 200, 60));
     if (upgraded) {  // armour skirt over the wheels
         FillRect(s, 2, 31, w - 3, 34, Shade(hull, 80));
@@ -120,7 +124,7 @@ void Rifleman(Image& s)  // 3: an infantryman with a rifle and a helmet
     Stroke(s, {6, 25}, {21, 19}, 1.6, Rgb(70, 50, 30));  // rifle
     Stroke(s, {14, 22}, {22, 18.5}, 1.2, kSteelDark);
     FillRect(s, 12, 22, 16, 24, Rgb(232, 180, 140));  // hands
-    FillRect(s, 3, 19, 7, 27, Rgb(80, 70, 50));  // pack
+    FillRect(s, 3, 19, 7, 27, Rgb(80, 70, 50));       // pack
     Finish(s);
 }
 
@@ -160,7 +164,8 @@ void Throwable(Image& s)  // 5: a missile truck, the rack at the rear
     }
     FillRect(s, 1, 27, w - 1, 33, paint);
     FillRect(s, 1, 27, w - 1, 28, Shade(paint, 135));
-    FillPolygon(s, {{w - 10.0, 27}, {w - 8.0, 19}, {w - 3.0, 19}, {w - 1.0, 25}, {w - 1.0, 27}}, Shade(paint, 110));  // cab
+    FillPolygon(s, {{w - 10.0, 27}, {w - 8.0, 19}, {w - 3.0, 19}, {w - 1.0, 25}, {w - 1.0, 27}},
+                Shade(paint, 110));  // cab
     FillRect(s, w - 6, 21, w - 3, 24, kGlass);
     // The rack with two missiles raised.
     Stroke(s, {m - 4.0, 26}, {m + 5.0, 16}, 3, kSteelDark);
@@ -205,8 +210,8 @@ void MethodTrooper(Image& s)  // 9: a power-armoured trooper with twin flamers
 {
     Person(s, {5, 29, Rgb(150, 160, 180), Rgb(90, 110, 150), Rgb(60, 70, 100), Rgb(70, 80, 110)});
     FillEllipse(s, 9, 13.5, 4.5, 3.5, Rgb(100, 120, 160));  // helmet
-    FillRect(s, 10, 13, 14, 15, Rgb(255, 180, 60));  // visor
-    FillRect(s, 1, 18, 5, 30, Rgb(180, 60, 40));  // fuel tanks
+    FillRect(s, 10, 13, 14, 15, Rgb(255, 180, 60));         // visor
+    FillRect(s, 1, 18, 5, 30, Rgb(180, 60, 40));            // fuel tanks
     FillRect(s, 1, 18, 5, 19, Rgb(230, 110, 80));
     Stroke(s, {9, 23}, {18, 18}, 2.4, kSteelDark);
     Stroke(s, {9, 26}, {18, 22}, 2.4, kSteelDark);
@@ -268,10 +273,12 @@ void Exception(Image& s)  // 11: a hazard-striped carrier with a warning sign
 void Jet(Image& s, Colour body, Colour stripe, int cy)
 {
     int w = s.Width();
-    FillPolygon(s, {{w * 0.35, cy - 1.0}, {w * 0.55, cy - 1.0}, {w * 0.30, cy + 8.0}, {w * 0.18, cy + 8.0}}, Shade(body, 80));  // far wing
+    FillPolygon(s, {{w * 0.35, cy - 1.0}, {w * 0.55, cy - 1.0}, {w * 0.30, cy + 8.0}, {w * 0.18, cy + 8.0}},
+                Shade(body, 80));                                                                            // far wing
     FillPolygon(s, {{1.0, cy - 8.0}, {5.0, cy - 8.0}, {10.0, cy - 1.0}, {3.0, cy - 1.0}}, Shade(body, 90));  // fin
     Fuselage(s, 1, w - 2, cy, 5, body);
-    FillPolygon(s, {{w * 0.40, cy + 1.0}, {w * 0.62, cy + 1.0}, {w * 0.36, cy + 7.0}, {w * 0.26, cy + 7.0}}, body);  // near wing
+    FillPolygon(s, {{w * 0.40, cy + 1.0}, {w * 0.62, cy + 1.0}, {w * 0.36, cy + 7.0}, {w * 0.26, cy + 7.0}},
+                body);  // near wing
     for (int x = 4; x < w - 8; x++) {
         s.Set(x, cy + 1, stripe);
     }
@@ -326,7 +333,7 @@ void Destructor(Image& s)  // 15: a heavy dark bomber with bomb racks
         s.Set(x, 19, Shade(body, 140));
     }
     FillRect(s, w - 9, 20, w - 4, 23, Rgb(255, 80, 60));  // glowing cockpit
-    for (int i = 0; i < 3; i++) {  // bombs hanging
+    for (int i = 0; i < 3; i++) {                         // bombs hanging
         FillEllipse(s, 12.5 + i * 6, 30, 1.6, 2.5, Rgb(30, 30, 30));
     }
     // The mark on the tail: a red cross-out.
@@ -399,7 +406,7 @@ void CultLeader(Image& s)  // 19: the cult leader 霧森 in robes, with staff an
     FillEllipse(s, w - 4.5, 6.5, 3, 3, Rgb(160, 120, 255));
     s.Set(w - 5, 5, Rgb(250, 250, 255));
     Stroke(s, {15, 22}, {w - 5.0, 20}, 2, robe);  // arm
-    for (int x = 0; x < w; x++) {  // mist at the feet
+    for (int x = 0; x < w; x++) {                 // mist at the feet
         if (Noise(x, 0, 19) > 80) {
             s.Set(x, 38, Rgb(200, 200, 220));
         }
@@ -416,7 +423,7 @@ void LightningPuncher(Image& s)  // 20: a robot boxer with a thunderbolt fist
     FillRect(s, 4, 22, 16, 23, Shade(metal, 140));
     FillRect(s, 6, 15, 14, 22, Shade(metal, 110));  // head
     FillRect(s, 8, 17, 13, 19, Rgb(255, 240, 80));  // eye visor
-    FillEllipse(s, 18, 20, 4, 4, kRed);  // the glove, raised
+    FillEllipse(s, 18, 20, 4, 4, kRed);             // the glove, raised
     FillRect(s, 13, 23, 17, 26, kSteel);
     FillPolygon(s, {{15.0, 1}, {21.0, 1}, {17.0, 8}, {21.0, 8}, {13.0, 17}, {16.0, 10}, {12.0, 10}}, Rgb(255, 240, 60));
     Finish(s);
@@ -428,7 +435,7 @@ void HomeworkPrinter(Image& s)  // 21: a printer on tracks spitting out homework
     Track(s, 1, w - 2, 7);
     FillRect(s, 2, 20, w - 2, 33, Rgb(220, 220, 214));
     FillRect(s, 2, 20, w - 2, 21, Rgb(250, 250, 250));
-    FillRect(s, 4, 26, w - 4, 28, Rgb(40, 40, 44));  // paper slot
+    FillRect(s, 4, 26, w - 4, 28, Rgb(40, 40, 44));       // paper slot
     FillRect(s, w - 7, 22, w - 4, 24, Rgb(60, 220, 60));  // busy light
     // Sheets rising out of the top, ruled like homework.
     for (int i = 0; i < 2; i++) {
@@ -448,7 +455,7 @@ void Emperor(Image& s, int x, int feet, int height, Colour cape)
     FillPolygon(s, {{x + 1.0, top + 6.0}, {x + 9.0, top + 6.0}, {x + 14.0, feet + 1.0}, {x - 4.0, feet + 1.0}}, cape);
     FillRect(s, x + 2, top + 6, x + 9, feet - 2, Rgb(30, 24, 40));
     FillEllipse(s, x + 5.5, top + 4, 3.2, 3.2, Rgb(200, 190, 200));  // pale face
-    FillRect(s, x + 5, top + 3, x + 8, top + 4, kGlow);               // red eyes
+    FillRect(s, x + 5, top + 3, x + 8, top + 4, kGlow);              // red eyes
     FillRect(s, x + 2, top, x + 9, top + 2, kGold);                  // crown
     s.Set(x + 2, top - 1, kGold);
     s.Set(x + 5, top - 2, kGold);
@@ -521,12 +528,15 @@ void FlyingBook(Image& s, Colour cover, int thickness, bool twinProps)
 {
     int w = s.Width();
     int top = 24 - thickness / 2;
-    FillPolygon(s, {{w * 0.25, top + 1.0}, {w * 0.55, top + 1.0}, {w * 0.40, 13.0}, {w * 0.22, 13.0}}, Shade(cover, 80));  // far wing
+    FillPolygon(s, {{w * 0.25, top + 1.0}, {w * 0.55, top + 1.0}, {w * 0.40, 13.0}, {w * 0.22, 13.0}},
+                Shade(cover, 80));  // far wing
     Book(s, 3, w - 5, top, top + thickness, cover);
-    FillPolygon(s, {{w * 0.30, top + thickness - 1.0}, {w * 0.62, top + thickness - 1.0}, {w * 0.50, 37.0}, {w * 0.28, 37.0}}, Shade(cover, 115));  // near wing
-    FillRect(s, 1, top - 3, 4, top + 2, Shade(cover, 90));  // tail
+    FillPolygon(
+        s, {{w * 0.30, top + thickness - 1.0}, {w * 0.62, top + thickness - 1.0}, {w * 0.50, 37.0}, {w * 0.28, 37.0}},
+        Shade(cover, 115));                                                                   // near wing
+    FillRect(s, 1, top - 3, 4, top + 2, Shade(cover, 90));                                    // tail
     FillRect(s, w - 5, top + thickness / 2 - 1, w - 3, top + thickness / 2 + 2, kSteelDark);  // nose hub
-    FillRect(s, w - 3, top - 2, w - 1, top + thickness + 2, Rgb(200, 200, 200));  // spinning propeller
+    FillRect(s, w - 3, top - 2, w - 1, top + thickness + 2, Rgb(200, 200, 200));              // spinning propeller
     if (twinProps) {
         FillRect(s, w / 2 + 2, 34, w / 2 + 4, 38, Rgb(200, 200, 200));
     }
@@ -597,8 +607,14 @@ Image DrawEnemy(int type)
     case 21: HomeworkPrinter(s); break;
     case 22: DarkEmperor(s); break;
     case 23: TortureEmperor(s); break;
-    case 24: FlyingBook(s, Rgb(50, 140, 80), 8, false); Finish(s); break;
-    case 25: FlyingBook(s, Rgb(150, 30, 40), 11, true); Finish(s); break;
+    case 24:
+        FlyingBook(s, Rgb(50, 140, 80), 8, false);
+        Finish(s);
+        break;
+    case 25:
+        FlyingBook(s, Rgb(150, 30, 40), 11, true);
+        Finish(s);
+        break;
     case 26: ReportCard(s); break;
     case 27: FlyingEmperor(s); break;
     default: break;

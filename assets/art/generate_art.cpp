@@ -91,7 +91,8 @@ int main(int argc, char** argv)
     if (argc >= 3) {
         std::filesystem::path contact = argv[2];
         fine = Save(contact.parent_path().empty() ? "." : contact.parent_path(), contact.filename().string(),
-                    art::DrawContactSheet(work), Format::Png) && fine;
+                    art::DrawContactSheet(work), Format::Png) &&
+               fine;
     }
     return fine ? 0 : 1;
 }

@@ -15,18 +15,25 @@ inline constexpr Colour kTransparent = 0x00FFFF;
 constexpr Colour Rgb(int r, int g, int b)
 {
     auto clamp = [](int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); };
-    return (static_cast<Colour>(clamp(r)) << 16) | (static_cast<Colour>(clamp(g)) << 8) |
-           static_cast<Colour>(clamp(b));
+    return (static_cast<Colour>(clamp(r)) << 16) | (static_cast<Colour>(clamp(g)) << 8) | static_cast<Colour>(clamp(b));
 }
-constexpr int Red(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
-constexpr int Green(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int Blue(Colour c) { return static_cast<int>(c & 0xFF); }
+constexpr int Red(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
+constexpr int Green(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int Blue(Colour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
 
 // t of 256 parts of `to`, the rest of `from`.
 constexpr Colour Mix(Colour from, Colour to, int t)
 {
-    return Rgb(Red(from) + (Red(to) - Red(from)) * t / 256,
-               Green(from) + (Green(to) - Green(from)) * t / 256,
+    return Rgb(Red(from) + (Red(to) - Red(from)) * t / 256, Green(from) + (Green(to) - Green(from)) * t / 256,
                Blue(from) + (Blue(to) - Blue(from)) * t / 256);
 }
 // percent of the colour's brightness (above 100 brightens).

@@ -32,8 +32,13 @@ void Track(Image& s, int x0, int x1, int height)
 void Hull(Image& s, int x0, int x1, int top, int bottom, Colour colour)
 {
     int slope = std::max(2, (bottom - top) * 2 / 3);
-    FillPolygon(s, {{x0 + 0.0, top + 1.0}, {x0 + 1.0, top + 0.0}, {x1 - slope + 1.0, top + 0.0},
-                    {x1 + 1.0, bottom - 1.0}, {x1 + 1.0, bottom + 1.0}, {x0 + 0.0, bottom + 1.0}},
+    FillPolygon(s,
+                {{x0 + 0.0, top + 1.0},
+                 {x0 + 1.0, top + 0.0},
+                 {x1 - slope + 1.0, top + 0.0},
+                 {x1 + 1.0, bottom - 1.0},
+                 {x1 + 1.0, bottom + 1.0},
+                 {x0 + 0.0, bottom + 1.0}},
                 colour);
     for (int x = x0 + 1; x <= x1 - slope; x++) {
         s.Set(x, top, Shade(colour, 135));
@@ -57,8 +62,13 @@ void Turret(Image& s, int cx, int base, int width, int height, Colour colour)
     int left = cx - width / 2;
     int right = left + width - 1;
     int top = base - height + 1;
-    FillPolygon(s, {{left + 0.0, base + 1.0}, {left + 1.0, top + 1.0}, {left + 2.0, top + 0.0},
-                    {right - 2.0, top + 0.0}, {right + 1.0, top + 2.0}, {right + 1.0, base + 1.0}},
+    FillPolygon(s,
+                {{left + 0.0, base + 1.0},
+                 {left + 1.0, top + 1.0},
+                 {left + 2.0, top + 0.0},
+                 {right - 2.0, top + 0.0},
+                 {right + 1.0, top + 2.0},
+                 {right + 1.0, base + 1.0}},
                 colour);
     for (int x = left + 2; x <= right - 2; x++) {
         s.Set(x, top, Shade(colour, 140));
@@ -100,14 +110,24 @@ void Star(Image& s, double cx, double cy, double radius, Colour c)
 
 void Diamond(Image& s, int cx, int cy, int radius, Colour c)
 {
-    FillPolygon(s, {{cx + 0.5, cy - radius + 0.0}, {cx + radius + 1.0, cy + 0.5}, {cx + 0.5, cy + radius + 1.0}, {cx - radius + 0.0, cy + 0.5}}, c);
+    FillPolygon(s,
+                {{cx + 0.5, cy - radius + 0.0},
+                 {cx + radius + 1.0, cy + 0.5},
+                 {cx + 0.5, cy + radius + 1.0},
+                 {cx - radius + 0.0, cy + 0.5}},
+                c);
 }
 
 void Fuselage(Image& s, int x0, int x1, int cy, int thickness, Colour c)
 {
     double half = thickness / 2.0;
-    FillPolygon(s, {{x0 + 0.0, cy - half + 1}, {x0 + 3.0, cy - half}, {x1 - 5.0, cy - half}, {x1 + 1.0, cy + 0.5},
-                    {x1 - 5.0, cy + half + 1}, {x0 + 2.0, cy + half + 1}},
+    FillPolygon(s,
+                {{x0 + 0.0, cy - half + 1},
+                 {x0 + 3.0, cy - half},
+                 {x1 - 5.0, cy - half},
+                 {x1 + 1.0, cy + 0.5},
+                 {x1 - 5.0, cy + half + 1},
+                 {x0 + 2.0, cy + half + 1}},
                 c);
     for (int x = x0 + 2; x < x1 - 4; x++) {
         s.Set(x, static_cast<int>(cy - half), Shade(c, 135));
@@ -130,8 +150,10 @@ void Person(Image& s, const Figure& f)
     int legTop = feet - f.height * 2 / 5;
     int x = f.x;
     // Legs: one stepping forward.
-    FillPolygon(s, {{x + 1.0, legTop + 0.0}, {x + 4.0, legTop + 0.0}, {x + 3.0, feet + 0.0}, {x + 0.0, feet + 0.0}}, f.trousers);
-    FillPolygon(s, {{x + 3.0, legTop + 0.0}, {x + 6.0, legTop + 0.0}, {x + 8.0, feet + 0.0}, {x + 5.0, feet + 0.0}}, Shade(f.trousers, 80));
+    FillPolygon(s, {{x + 1.0, legTop + 0.0}, {x + 4.0, legTop + 0.0}, {x + 3.0, feet + 0.0}, {x + 0.0, feet + 0.0}},
+                f.trousers);
+    FillPolygon(s, {{x + 3.0, legTop + 0.0}, {x + 6.0, legTop + 0.0}, {x + 8.0, feet + 0.0}, {x + 5.0, feet + 0.0}},
+                Shade(f.trousers, 80));
     FillRect(s, x - 1, feet, x + 3, feet + 1, kInk);
     FillRect(s, x + 5, feet, x + 9, feet + 1, kInk);
     // Body.

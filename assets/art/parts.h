@@ -36,8 +36,8 @@ void Canopy(Image& s, int cx, int cy, Colour glass);
 // A standing figure facing right, its feet on row 39: head, body and legs,
 // `bodyColour` for the clothes.
 struct Figure {
-    int x;            // left of the body
-    int height;       // from the top of the head to the feet
+    int x;       // left of the body
+    int height;  // from the top of the head to the feet
     Colour skin;
     Colour clothes;
     Colour trousers;

@@ -71,8 +71,8 @@ void RoundTree(Image& image, int x, int base, double scale, Colour leaves, int s
 {
     double h = 30 * scale;
     double r = 9 * scale;
-    FillRect(image, x - std::max(1, static_cast<int>(scale * 2)), static_cast<int>(base - h * 0.45), x + std::max(1, static_cast<int>(scale * 2)), base,
-             Rgb(90, 60, 36));
+    FillRect(image, x - std::max(1, static_cast<int>(scale * 2)), static_cast<int>(base - h * 0.45),
+             x + std::max(1, static_cast<int>(scale * 2)), base, Rgb(90, 60, 36));
     double cy = base - h + r;
     for (int i = 0; i < 5; i++) {
         double ox = (Noise(i, 0, seed) - 128) / 128.0 * r * 0.6;
@@ -86,13 +86,16 @@ void RoundTree(Image& image, int x, int base, double scale, Colour leaves, int s
 void PineTree(Image& image, int x, int base, double scale, Colour needles)
 {
     double h = 34 * scale;
-    FillRect(image, x - std::max(1, static_cast<int>(scale)), static_cast<int>(base - h * 0.25), x + std::max(1, static_cast<int>(scale * 1.5)), base, Rgb(80, 54, 34));
+    FillRect(image, x - std::max(1, static_cast<int>(scale)), static_cast<int>(base - h * 0.25),
+             x + std::max(1, static_cast<int>(scale * 1.5)), base, Rgb(80, 54, 34));
     for (int tier = 0; tier < 3; tier++) {
         double top = base - h + tier * h * 0.22;
         double bottom = top + h * 0.42;
         double half = (5 + tier * 2.5) * scale;
-        FillPolygon(image, {{x + 0.5, top}, {x + 0.5 + half, bottom}, {x + 0.5 - half, bottom}}, tier % 2 ? Shade(needles, 85) : needles);
-        FillPolygon(image, {{x + 0.5, top}, {x + 0.5 - half * 0.2, bottom}, {x + 0.5 - half, bottom}}, Shade(needles, 120));
+        FillPolygon(image, {{x + 0.5, top}, {x + 0.5 + half, bottom}, {x + 0.5 - half, bottom}},
+                    tier % 2 ? Shade(needles, 85) : needles);
+        FillPolygon(image, {{x + 0.5, top}, {x + 0.5 - half * 0.2, bottom}, {x + 0.5 - half, bottom}},
+                    Shade(needles, 120));
     }
 }
 
@@ -108,11 +111,23 @@ void Rock(Image& image, int x, int base, double scale, Colour stone, int seed)
 {
     double w = (8 + Noise(0, 0, seed) % 6) * scale;
     double h = (6 + Noise(1, 0, seed) % 6) * scale;
-    FillPolygon(image, {{x - w, base + 0.0}, {x - w * 0.8, base - h * 0.6}, {x - w * 0.3, base - h}, {x + w * 0.4, base - h * 0.9},
-                        {x + w, base - h * 0.3}, {x + w, base + 0.0}},
+    FillPolygon(image,
+                {{x - w, base + 0.0},
+                 {x - w * 0.8, base - h * 0.6},
+                 {x - w * 0.3, base - h},
+                 {x + w * 0.4, base - h * 0.9},
+                 {x + w, base - h * 0.3},
+                 {x + w, base + 0.0}},
                 stone);
-    FillPolygon(image, {{x - w * 0.8, base - h * 0.6}, {x - w * 0.3, base - h}, {x + w * 0.1, base - h * 0.95}, {x - w * 0.4, base - h * 0.4}}, Shade(stone, 130));
-    FillPolygon(image, {{x + w * 0.4, base - h * 0.9}, {x + w, base - h * 0.3}, {x + w, base + 0.0}, {x + w * 0.5, base + 0.0}}, Shade(stone, 72));
+    FillPolygon(image,
+                {{x - w * 0.8, base - h * 0.6},
+                 {x - w * 0.3, base - h},
+                 {x + w * 0.1, base - h * 0.95},
+                 {x - w * 0.4, base - h * 0.4}},
+                Shade(stone, 130));
+    FillPolygon(
+        image, {{x + w * 0.4, base - h * 0.9}, {x + w, base - h * 0.3}, {x + w, base + 0.0}, {x + w * 0.5, base + 0.0}},
+        Shade(stone, 72));
 }
 
 void GrassTufts(Image& image, int y0, int y1, Colour blade, int density, int seed)
@@ -147,11 +162,15 @@ void Texture(Image& image, int y0, int y1, int amount, int seed)
 void Palace(Image& image, int cx, int base, double scale, Colour wall, Colour roof)
 {
     auto box = [&](double x0, double y0, double x1, double y1, Colour c) {
-        FillRect(image, static_cast<int>(cx + x0 * scale), static_cast<int>(base - y1 * scale), static_cast<int>(cx + x1 * scale),
-                 static_cast<int>(base - y0 * scale), c);
+        FillRect(image, static_cast<int>(cx + x0 * scale), static_cast<int>(base - y1 * scale),
+                 static_cast<int>(cx + x1 * scale), static_cast<int>(base - y0 * scale), c);
     };
     auto spire = [&](double x, double y, double half, double height, Colour c) {
-        FillPolygon(image, {{cx + (x - half) * scale, base - y * scale}, {cx + x * scale, base - (y + height) * scale}, {cx + (x + half) * scale, base - y * scale}}, c);
+        FillPolygon(image,
+                    {{cx + (x - half) * scale, base - y * scale},
+                     {cx + x * scale, base - (y + height) * scale},
+                     {cx + (x + half) * scale, base - y * scale}},
+                    c);
     };
     // Curtain wall with battlements.
     box(-60, 0, 60, 22, Shade(wall, 90));
@@ -167,7 +186,7 @@ void Palace(Image& image, int cx, int base, double scale, Colour wall, Colour ro
         double th = std::fabs(tx) > 40 ? 34 : 50;
         box(tx - 6, 0, tx + 6, th, Shade(wall, std::fabs(tx) > 40 ? 95 : 104));
         spire(tx, th, 8, 14, roof);
-        box(tx - 1, th + 14, tx + 1, th + 20, Rgb(90, 60, 40));  // flag pole
+        box(tx - 1, th + 14, tx + 1, th + 20, Rgb(90, 60, 40));   // flag pole
         box(tx + 1, th + 16, tx + 6, th + 20, Rgb(220, 40, 40));  // banner
     }
     // Windows and the gate.
@@ -187,7 +206,9 @@ void TankSilhouette(Image& image, int x, int base, double scale, Colour c, bool 
     double d = facingRight ? 1 : -1;
     auto px = [&](double v) { return x + v * d * scale; };
     auto py = [&](double v) { return base - v * scale; };
-    FillPolygon(image, {{px(0), py(2)}, {px(3), py(0)}, {px(37), py(0)}, {px(40), py(2)}, {px(40), py(8)}, {px(0), py(8)}}, Shade(c, 80));
+    FillPolygon(image,
+                {{px(0), py(2)}, {px(3), py(0)}, {px(37), py(0)}, {px(40), py(2)}, {px(40), py(8)}, {px(0), py(8)}},
+                Shade(c, 80));
     FillPolygon(image, {{px(2), py(8)}, {px(38), py(8)}, {px(35), py(14)}, {px(4), py(14)}}, c);
     FillPolygon(image, {{px(12), py(14)}, {px(28), py(14)}, {px(26), py(20)}, {px(14), py(20)}}, c);
     Stroke(image, {px(24), py(17)}, {px(46), py(24)}, 2.2 * scale, c);

@@ -35,7 +35,8 @@ void Fireworks(Image& image, int cx, int cy, double r, Colour c, int seed)
     for (int i = 0; i < 16; i++) {
         double a = i * 3.14159265358979 / 8 + Noise(i, 0, seed) / 500.0;
         for (double t = r * 0.35; t < r; t += 1.5) {
-            image.Set(static_cast<int>(cx + std::cos(a) * t), static_cast<int>(cy + std::sin(a) * t + t * t * 0.01), t > r * 0.8 ? Rgb(255, 255, 230) : c);
+            image.Set(static_cast<int>(cx + std::cos(a) * t), static_cast<int>(cy + std::sin(a) * t + t * t * 0.01),
+                      t > r * 0.8 ? Rgb(255, 255, 230) : c);
         }
     }
     FillEllipse(image, cx, cy, 1.5, 1.5, Rgb(255, 255, 255));
@@ -60,15 +61,17 @@ Image DrawTitlePicture()
     Explosion(p, 60, 150, 9, 125);
     Ridge(p, 172, 14, 1.3, Rgb(40, 16, 24), 126);
     for (int i = 0; i < 5; i++) {  // the armoured column on the ridge
-        TankSilhouette(p, 14 + i * 62 + Noise(i, 0, 127) % 10, 166 + Noise(i, 1, 127) % 4, 0.6 + i * 0.04, Rgb(30, 12, 20), true);
+        TankSilhouette(p, 14 + i * 62 + Noise(i, 0, 127) % 10, 166 + Noise(i, 1, 127) % 4, 0.6 + i * 0.04,
+                       Rgb(30, 12, 20), true);
     }
     Explosion(p, 150, 164, 6, 128);
     Explosion(p, 286, 160, 5, 129);
     FillRect(p, 0, 180, 320, 240, Rgb(20, 8, 12));
     Ridge(p, 186, 10, 2, Rgb(20, 8, 12), 130);
     TankSilhouette(p, 240, 200, 1.6, Rgb(8, 2, 6), false);  // the hero's tank, near and dark
-    for (int i = 0; i < 40; i++) {  // embers in the air
-        p.Set(Noise(i, 0, 131) * 320 / 256, 100 + Noise(i, 1, 131) * 80 / 256, Rgb(255, 180 + Noise(i, 2, 131) / 4, 80));
+    for (int i = 0; i < 40; i++) {                          // embers in the air
+        p.Set(Noise(i, 0, 131) * 320 / 256, 100 + Noise(i, 1, 131) * 80 / 256,
+              Rgb(255, 180 + Noise(i, 2, 131) / 4, 80));
     }
     QuantizeTo16Bit(p);
     return p;
@@ -121,8 +124,8 @@ Image DrawPeacePicture()
     Clouds(p, 20, 44, 4, Rgb(255, 220, 200), Rgb(230, 170, 160), 151);
     const Colour shadedRock = Rgb(70, 68, 118);
     Ridge(p, 132, 30, 1.1, shadedRock, 157);
-    FillPolygon(p, {{40, 134}, {92, 114}, {124, 101}, {146, 96}, {162, 89}, {180, 95}, {204, 100}, {238, 113},
-                    {286, 134}},
+    FillPolygon(p,
+                {{40, 134}, {92, 114}, {124, 101}, {146, 96}, {162, 89}, {180, 95}, {204, 100}, {238, 113}, {286, 134}},
                 shadedRock);
     for (int x = 0; x < 320; x++) {  // the sunlit rim of the ridge line
         int top = 0;

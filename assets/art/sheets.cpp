@@ -67,8 +67,10 @@ std::vector<Cell> CharacterCells()
     }
     for (int e = 0; e < ENEMY_TYPE_COUNT; e++) {
         const EnemySpec& enemy = EnemyTable[e];
-        cells.push_back({enemy.RightCellX, enemy.RightCellY, enemy.Width, SPRITE_HEIGHT, "enemy " + std::to_string(e) + " right"});
-        cells.push_back({enemy.LeftCellX, enemy.LeftCellY, enemy.Width, SPRITE_HEIGHT, "enemy " + std::to_string(e) + " left"});
+        cells.push_back(
+            {enemy.RightCellX, enemy.RightCellY, enemy.Width, SPRITE_HEIGHT, "enemy " + std::to_string(e) + " right"});
+        cells.push_back(
+            {enemy.LeftCellX, enemy.LeftCellY, enemy.Width, SPRITE_HEIGHT, "enemy " + std::to_string(e) + " left"});
     }
     return cells;
 }
@@ -89,7 +91,10 @@ std::vector<Cell> ShotCells()
 
 std::vector<Cell> ObjectCells()
 {
-    return {{0, 0, 320, 60, "logo"}, {320, 0, 16, 16, "map icon 0"}, {320, 16, 16, 16, "map icon 1"}, {320, 32, 16, 16, "map icon 2"}};
+    return {{0, 0, 320, 60, "logo"},
+            {320, 0, 16, 16, "map icon 0"},
+            {320, 16, 16, 16, "map icon 1"},
+            {320, 32, 16, 16, "map icon 2"}};
 }
 
 bool BuildCharacterSheet(Image& sheet)
@@ -122,7 +127,8 @@ bool BuildShotSheet(Image& sheet)
 bool BuildObjectSheet(Image& sheet)
 {
     sheet = Image(kObjectSheetWidth, kObjectSheetHeight);
-    bool fine = Assemble(sheet, ObjectCells(), [](std::size_t i) { return i == 0 ? DrawLogo() : DrawMapIcon(static_cast<int>(i - 1)); });
+    bool fine = Assemble(sheet, ObjectCells(),
+                         [](std::size_t i) { return i == 0 ? DrawLogo() : DrawMapIcon(static_cast<int>(i - 1)); });
     QuantizeTo16Bit(sheet);
     return fine;
 }

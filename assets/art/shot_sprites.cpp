@@ -57,8 +57,14 @@ Image Shell(int w, int h, Colour body)
     double cx = w / 2.0;
     double half = (w - 2) / 2.0;
     int nose = h * 2 / 5;
-    FillPolygon(s, {{cx - half, nose + 0.0}, {cx - half * 0.6, nose * 0.35}, {cx, 0.0}, {cx + half * 0.6, nose * 0.35},
-                    {cx + half, nose + 0.0}, {cx + half, h - 1.0}, {cx - half, h - 1.0}},
+    FillPolygon(s,
+                {{cx - half, nose + 0.0},
+                 {cx - half * 0.6, nose * 0.35},
+                 {cx, 0.0},
+                 {cx + half * 0.6, nose * 0.35},
+                 {cx + half, nose + 0.0},
+                 {cx + half, h - 1.0},
+                 {cx - half, h - 1.0}},
                 body);
     FillRect(s, static_cast<int>(cx - half), h - 3, static_cast<int>(cx + half), h - 2, Rgb(170, 80, 40));
     for (int y = 1; y < h - 1; y++) {  // light down the left side
@@ -159,8 +165,10 @@ Image WaveCannon(int w, int h)
 {
     Image s(w, h);
     double cx = w / 2.0;
-    FillPolygon(s, {{cx - 5, h + 0.0}, {cx - 5, 10.0}, {cx, 2.0}, {cx + 5, 10.0}, {cx + 5, h + 0.0}}, Rgb(60, 120, 255));
-    FillPolygon(s, {{cx - 2.5, h + 0.0}, {cx - 2.5, 10.0}, {cx, 5.0}, {cx + 2.5, 10.0}, {cx + 2.5, h + 0.0}}, Rgb(200, 235, 255));
+    FillPolygon(s, {{cx - 5, h + 0.0}, {cx - 5, 10.0}, {cx, 2.0}, {cx + 5, 10.0}, {cx + 5, h + 0.0}},
+                Rgb(60, 120, 255));
+    FillPolygon(s, {{cx - 2.5, h + 0.0}, {cx - 2.5, 10.0}, {cx, 5.0}, {cx + 2.5, 10.0}, {cx + 2.5, h + 0.0}},
+                Rgb(200, 235, 255));
     Blit(s, Wave(w, h * 2 / 3, 3), 0, 0);
     for (int y = 12; y < h; y += 6) {  // rings travelling down the beam
         Ring(s, cx, y + 1.0, 4, 6.5, Rgb(120, 190, 255));
@@ -190,7 +198,11 @@ Image Bolt(int w, int h, bool down)
     }
     // The striking end is a sharp point.
     Point tip = down ? path.back() : path.front();
-    FillPolygon(s, {{tip.x - w * 0.3, tip.y + (down ? -4.0 : 4.0)}, {tip.x + 0.5, tip.y + (down ? 1.0 : 0.0)}, {tip.x + w * 0.3, tip.y + (down ? -4.0 : 4.0)}}, Rgb(255, 255, 180));
+    FillPolygon(s,
+                {{tip.x - w * 0.3, tip.y + (down ? -4.0 : 4.0)},
+                 {tip.x + 0.5, tip.y + (down ? 1.0 : 0.0)},
+                 {tip.x + w * 0.3, tip.y + (down ? -4.0 : 4.0)}},
+                Rgb(255, 255, 180));
     return s;
 }
 
@@ -269,11 +281,12 @@ Image Knife(int w, int h)
     Image s(w, h);
     double cx = w / 2.0;
     // Blade up, edge on the right, tip at the top.
-    FillPolygon(s, {{cx - 3, h - 12.0}, {cx - 3, 6.0}, {cx + 1, 0.0}, {cx + 5, 8.0}, {cx + 4, h - 12.0}}, Rgb(214, 220, 228));
+    FillPolygon(s, {{cx - 3, h - 12.0}, {cx - 3, 6.0}, {cx + 1, 0.0}, {cx + 5, 8.0}, {cx + 4, h - 12.0}},
+                Rgb(214, 220, 228));
     Line(s, static_cast<int>(cx) + 3, 8, static_cast<int>(cx) + 3, h - 13, kWhite);
     Line(s, static_cast<int>(cx) - 3, 7, static_cast<int>(cx) - 3, h - 13, Rgb(150, 156, 168));
     FillRect(s, static_cast<int>(cx) - 4, h - 12, static_cast<int>(cx) + 5, h - 10, Rgb(180, 180, 190));  // bolster
-    FillRect(s, static_cast<int>(cx) - 2, h - 10, static_cast<int>(cx) + 3, h - 1, Rgb(110, 64, 30));  // handle
+    FillRect(s, static_cast<int>(cx) - 2, h - 10, static_cast<int>(cx) + 3, h - 1, Rgb(110, 64, 30));     // handle
     s.Set(static_cast<int>(cx), h - 7, Rgb(220, 200, 160));
     s.Set(static_cast<int>(cx), h - 4, Rgb(220, 200, 160));
     Outline(s, Rgb(40, 40, 50));
@@ -293,7 +306,8 @@ Image AngryBurst(int w, int h)
         double y = 3 + (i % 2) * 5;
         FillEllipse(s, x, y + 1.5, 2, 3, Rgb(255, 90, 40));
         FillEllipse(s, x, y + 1, 1, 1.5, Rgb(255, 240, 160));
-        Line(s, static_cast<int>(x), static_cast<int>(y) + 4, static_cast<int>(x), static_cast<int>(y) + 7, Rgb(255, 160, 60));
+        Line(s, static_cast<int>(x), static_cast<int>(y) + 4, static_cast<int>(x), static_cast<int>(y) + 7,
+             Rgb(255, 160, 60));
     }
     // The anger mark: four bent corners.
     int cx = w / 2;
@@ -326,7 +340,9 @@ Image Bomb(int w, int h, Colour body)
     double cx = w / 2.0;
     int finTop = 0;
     int finBottom = h / 3;
-    FillPolygon(s, {{0.0, finTop + 0.0}, {w + 0.0, finTop + 0.0}, {cx + 1.5, finBottom + 2.0}, {cx - 1.5, finBottom + 2.0}}, Shade(body, 70));
+    FillPolygon(
+        s, {{0.0, finTop + 0.0}, {w + 0.0, finTop + 0.0}, {cx + 1.5, finBottom + 2.0}, {cx - 1.5, finBottom + 2.0}},
+        Shade(body, 70));
     FillEllipse(s, cx, h * 0.62, (w - 2) / 2.0, h * 0.38, body);
     FillEllipse(s, cx - w * 0.15, h * 0.55, 1, h * 0.15, Shade(body, 170));
     FillRect(s, 1, finTop, w - 1, finTop + 1, Shade(body, 120));
@@ -340,10 +356,10 @@ Image Kamikaze(int w, int h)
     Image s(w, h);
     double cx = w / 2.0;
     Colour body = Rgb(170, 180, 150);
-    FillPolygon(s, {{1.0, 6.0}, {w - 1.0, 6.0}, {w - 3.0, 10.0}, {3.0, 10.0}}, body);  // wings
+    FillPolygon(s, {{1.0, 6.0}, {w - 1.0, 6.0}, {w - 3.0, 10.0}, {3.0, 10.0}}, body);            // wings
     FillRect(s, static_cast<int>(cx) - 2, 1, static_cast<int>(cx) + 3, h - 2, Shade(body, 90));  // fuselage
-    FillPolygon(s, {{cx - 6, 1.0}, {cx + 7, 1.0}, {cx + 5, 3.0}, {cx - 4, 3.0}}, body);  // tailplane
-    FillEllipse(s, cx + 0.5, h - 2.0, 2.5, 2, Rgb(80, 80, 80));  // nose and propeller
+    FillPolygon(s, {{cx - 6, 1.0}, {cx + 7, 1.0}, {cx + 5, 3.0}, {cx - 4, 3.0}}, body);          // tailplane
+    FillEllipse(s, cx + 0.5, h - 2.0, 2.5, 2, Rgb(80, 80, 80));                                  // nose and propeller
     Line(s, static_cast<int>(cx) - 4, h - 1, static_cast<int>(cx) + 5, h - 1, Rgb(220, 220, 220));
     FillEllipse(s, 9, 8, 2, 1.5, kRed);  // roundels
     FillEllipse(s, w - 9, 8, 2, 1.5, kRed);
@@ -365,7 +381,7 @@ Image Pencil(int w, int h)
         Line(s, x, tip + 1, x, h - 5, Rgb(220, 160, 20));
     }
     FillRect(s, 0, h - 4, w, h - 2, Rgb(190, 190, 196));  // ferrule
-    FillRect(s, 0, h - 2, w, h, Rgb(240, 130, 150));       // eraser
+    FillRect(s, 0, h - 2, w, h, Rgb(240, 130, 150));      // eraser
     return s;
 }
 
@@ -375,7 +391,8 @@ Image WordShell(int w, int h, Colour face, std::string_view words, Colour ink, L
 {
     Image s(w, h);
     int point = h / 3;
-    FillPolygon(s, {{0.0, 0.0}, {w + 0.0, 0.0}, {w + 0.0, h - point + 0.0}, {w / 2.0, h + 0.0}, {0.0, h - point + 0.0}}, face);
+    FillPolygon(s, {{0.0, 0.0}, {w + 0.0, 0.0}, {w + 0.0, h - point + 0.0}, {w / 2.0, h + 0.0}, {0.0, h - point + 0.0}},
+                face);
     FillRect(s, 0, 0, w, 1, Shade(face, 140));
     Image letters = Letter(words, size, ink);
     Blit(s, letters, (w - letters.Width()) / 2, std::max(0, (h - point - letters.Height()) / 2 + 1));
@@ -471,9 +488,12 @@ Image HeartAttack(int w, int h)
         int phase = next % 24;
         int target = base;
         if (next < w - 20) {
-            if (phase == 8) target = 1;
-            else if (phase == 9) target = h - 2;
-            else if (phase == 10) target = base - 2;
+            if (phase == 8)
+                target = 1;
+            else if (phase == 9)
+                target = h - 2;
+            else if (phase == 10)
+                target = base - 2;
         }
         Line(s, x, y, next, target, Rgb(60, 255, 90));
         x = next;

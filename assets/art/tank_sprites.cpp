@@ -27,19 +27,19 @@ struct TankLook {
 
 // One row per tank, in TankTable order.
 const TankLook kLooks[TANK_COUNT] = {
-    {Rgb(208, 138, 58), Rgb(120, 60, 30), 8, 6, 11, 6, 30, 11, 2.2, Badge::Ring},     // サターン
-    {Rgb(47, 143, 134), Rgb(20, 70, 90), 9, 7, 13, 7, 20, 12, 3.4, Badge::Wave},      // クラーケン
-    {Rgb(125, 132, 140), Rgb(60, 64, 72), 8, 6, 12, 6, 25, 13, 2.4, Badge::Fang},     // 一匹狼
-    {Rgb(58, 94, 200), Rgb(250, 210, 40), 9, 7, 14, 7, 22, 14, 3.0, Badge::Star},     // スターマン
-    {Rgb(216, 176, 48), Rgb(120, 40, 140), 8, 6, 12, 6, 30, 12, 2.4, Badge::Crown},   // キングサターン
-    {Rgb(128, 80, 176), Rgb(230, 200, 90), 9, 8, 14, 7, 20, 12, 3.6, Badge::Wave},    // ネスポーラ
-    {Rgb(90, 102, 80), Rgb(40, 44, 36), 9, 6, 13, 6, 25, 14, 2.6, Badge::Fang},       // 一匹狼後期型
-    {Rgb(42, 60, 138), Rgb(240, 240, 250), 9, 8, 15, 7, 22, 15, 3.2, Badge::Star},    // スターマンII
-    {Rgb(176, 48, 64), Rgb(240, 230, 230), 7, 6, 10, 6, 35, 10, 2.6, Badge::Flame},   // ドルネ×セラ
-    {Rgb(224, 208, 112), Rgb(70, 60, 150), 7, 6, 10, 6, 35, 10, 2.6, Badge::Bolt},    // ペリオ×ザナン
-    {Rgb(58, 42, 58), Rgb(176, 24, 40), 10, 8, 18, 8, 28, 14, 3.0, Badge::Skull},     // 拷問冥帝
-    {Rgb(200, 64, 32), Rgb(250, 230, 80), 8, 7, 12, 7, 30, 10, 2.4, Badge::None},     // うっぷん
-    {Rgb(96, 176, 64), Rgb(250, 220, 60), 6, 0, 0, 0, 70, 9, 4.0, Badge::None},       // ケムシカスタム
+    {Rgb(208, 138, 58), Rgb(120, 60, 30), 8, 6, 11, 6, 30, 11, 2.2, Badge::Ring},    // サターン
+    {Rgb(47, 143, 134), Rgb(20, 70, 90), 9, 7, 13, 7, 20, 12, 3.4, Badge::Wave},     // クラーケン
+    {Rgb(125, 132, 140), Rgb(60, 64, 72), 8, 6, 12, 6, 25, 13, 2.4, Badge::Fang},    // 一匹狼
+    {Rgb(58, 94, 200), Rgb(250, 210, 40), 9, 7, 14, 7, 22, 14, 3.0, Badge::Star},    // スターマン
+    {Rgb(216, 176, 48), Rgb(120, 40, 140), 8, 6, 12, 6, 30, 12, 2.4, Badge::Crown},  // キングサターン
+    {Rgb(128, 80, 176), Rgb(230, 200, 90), 9, 8, 14, 7, 20, 12, 3.6, Badge::Wave},   // ネスポーラ
+    {Rgb(90, 102, 80), Rgb(40, 44, 36), 9, 6, 13, 6, 25, 14, 2.6, Badge::Fang},      // 一匹狼後期型
+    {Rgb(42, 60, 138), Rgb(240, 240, 250), 9, 8, 15, 7, 22, 15, 3.2, Badge::Star},   // スターマンII
+    {Rgb(176, 48, 64), Rgb(240, 230, 230), 7, 6, 10, 6, 35, 10, 2.6, Badge::Flame},  // ドルネ×セラ
+    {Rgb(224, 208, 112), Rgb(70, 60, 150), 7, 6, 10, 6, 35, 10, 2.6, Badge::Bolt},   // ペリオ×ザナン
+    {Rgb(58, 42, 58), Rgb(176, 24, 40), 10, 8, 18, 8, 28, 14, 3.0, Badge::Skull},    // 拷問冥帝
+    {Rgb(200, 64, 32), Rgb(250, 230, 80), 8, 7, 12, 7, 30, 10, 2.4, Badge::None},    // うっぷん
+    {Rgb(96, 176, 64), Rgb(250, 220, 60), 6, 0, 0, 0, 70, 9, 4.0, Badge::None},      // ケムシカスタム
 };
 
 void DrawBadge(Image& s, Badge badge, double cx, double cy, Colour c)
@@ -47,11 +47,10 @@ void DrawBadge(Image& s, Badge badge, double cx, double cy, Colour c)
     switch (badge) {
     case Badge::Ring:
         FillEllipse(s, cx, cy, 1.6, 1.6, c);
-        Line(s, static_cast<int>(cx) - 3, static_cast<int>(cy) + 1, static_cast<int>(cx) + 3, static_cast<int>(cy) - 1, c);
+        Line(s, static_cast<int>(cx) - 3, static_cast<int>(cy) + 1, static_cast<int>(cx) + 3, static_cast<int>(cy) - 1,
+             c);
         break;
-    case Badge::Star:
-        Star(s, cx, cy, 2.8, c);
-        break;
+    case Badge::Star: Star(s, cx, cy, 2.8, c); break;
     case Badge::Crown: {
         int x = static_cast<int>(cx) - 3;
         int y = static_cast<int>(cy);
@@ -73,20 +72,28 @@ void DrawBadge(Image& s, Badge badge, double cx, double cy, Colour c)
         break;
     case Badge::Skull:
         FillEllipse(s, cx, cy - 0.5, 2.5, 2.2, c);
-        FillRect(s, static_cast<int>(cx) - 1, static_cast<int>(cy) + 1, static_cast<int>(cx) + 2, static_cast<int>(cy) + 3, c);
+        FillRect(s, static_cast<int>(cx) - 1, static_cast<int>(cy) + 1, static_cast<int>(cx) + 2,
+                 static_cast<int>(cy) + 3, c);
         s.Set(static_cast<int>(cx) - 1, static_cast<int>(cy) - 1, kInk);
         s.Set(static_cast<int>(cx) + 1, static_cast<int>(cy) - 1, kInk);
         break;
     case Badge::Bolt:
-        FillPolygon(s, {{cx, cy - 3}, {cx + 2, cy - 3}, {cx + 0.5, cy}, {cx + 2, cy}, {cx - 1, cy + 3.5}, {cx, cy + 0.5}, {cx - 1.5, cy + 0.5}}, c);
+        FillPolygon(s,
+                    {{cx, cy - 3},
+                     {cx + 2, cy - 3},
+                     {cx + 0.5, cy},
+                     {cx + 2, cy},
+                     {cx - 1, cy + 3.5},
+                     {cx, cy + 0.5},
+                     {cx - 1.5, cy + 0.5}},
+                    c);
         break;
     case Badge::Flame:
         FillEllipse(s, cx, cy + 0.5, 2, 2, c);
         FillPolygon(s, {{cx - 2, cy + 0.5}, {cx, cy - 3.5}, {cx + 2, cy + 0.5}}, c);
         s.Set(static_cast<int>(cx), static_cast<int>(cy) + 1, Rgb(255, 240, 120));
         break;
-    case Badge::None:
-        break;
+    case Badge::None: break;
     }
 }
 
@@ -153,7 +160,8 @@ Image DrawTank(int tank)
     Point root{m + 1.0, turretTop + look.turretHeight / 2.0};
     Barrel(s, root, look.barrelDegrees, look.barrelLength, look.barrelWidth, Shade(look.hull, 60));
     if (tank == 10) {  // the emperor's tank has twin guns
-        Barrel(s, {root.x - 2, root.y + 2}, look.barrelDegrees - 6, look.barrelLength - 1, look.barrelWidth, Shade(look.trim, 70));
+        Barrel(s, {root.x - 2, root.y + 2}, look.barrelDegrees - 6, look.barrelLength - 1, look.barrelWidth,
+               Shade(look.trim, 70));
     }
     Track(s, 1, w - 2, look.trackHeight);
     Hull(s, 1, w - 2, hullTop, hullBottom, look.hull);
@@ -182,10 +190,13 @@ Image DrawTank(int tank)
     }
     switch (tank) {
     case 10: {  // horns on the turret and spikes along the fenders
-        FillPolygon(s, {{m - 7.0, turretTop + 2.0}, {m - 9.0, turretTop - 4.0}, {m - 5.0, turretTop + 1.0}}, Rgb(230, 220, 200));
-        FillPolygon(s, {{m + 5.0, turretTop + 1.0}, {m + 8.0, turretTop - 4.0}, {m + 7.0, turretTop + 2.0}}, Rgb(230, 220, 200));
+        FillPolygon(s, {{m - 7.0, turretTop + 2.0}, {m - 9.0, turretTop - 4.0}, {m - 5.0, turretTop + 1.0}},
+                    Rgb(230, 220, 200));
+        FillPolygon(s, {{m + 5.0, turretTop + 1.0}, {m + 8.0, turretTop - 4.0}, {m + 7.0, turretTop + 2.0}},
+                    Rgb(230, 220, 200));
         for (int x = 3; x < w - 4; x += 4) {
-            FillPolygon(s, {{x + 0.0, hullTop + 0.0}, {x + 1.5, hullTop - 3.0}, {x + 3.0, hullTop + 0.0}}, Rgb(200, 200, 210));
+            FillPolygon(s, {{x + 0.0, hullTop + 0.0}, {x + 1.5, hullTop - 3.0}, {x + 3.0, hullTop + 0.0}},
+                        Rgb(200, 200, 210));
         }
         FillRect(s, m - 4, turretTop + 2, m - 2, turretTop + 3, Rgb(255, 40, 40));  // glowing eyes
         FillRect(s, m + 1, turretTop + 2, m + 3, turretTop + 3, Rgb(255, 40, 40));
@@ -197,17 +208,19 @@ Image DrawTank(int tank)
         Line(s, m + 3, eyeY - 1, m + 1, eyeY, kInk);
         s.Set(m - 3, eyeY + 1, Rgb(255, 255, 255));
         s.Set(m + 2, eyeY + 1, Rgb(255, 255, 255));
-        int k = spec.MainMuzzle - 1;  // the knife is thrown from the bow
+        int k = spec.MainMuzzle - 1;                                        // the knife is thrown from the bow
         FillRect(s, k - 1, hullTop - 3, k + 2, hullTop, Rgb(110, 60, 30));  // handle
-        FillPolygon(s, {{k - 1.0, hullTop - 3.0}, {k - 1.0, hullTop - 14.0}, {k + 2.0, hullTop - 9.0}, {k + 2.0, hullTop - 3.0}}, Rgb(220, 226, 232));
+        FillPolygon(
+            s,
+            {{k - 1.0, hullTop - 3.0}, {k - 1.0, hullTop - 14.0}, {k + 2.0, hullTop - 9.0}, {k + 2.0, hullTop - 3.0}},
+            Rgb(220, 226, 232));
         Line(s, k - 1, hullTop - 13, k - 1, hullTop - 4, Rgb(255, 255, 255));
         // Anger mark.
         FillRect(s, 3, hullTop - 4, 6, hullTop - 1, Rgb(255, 60, 60));
         s.Set(4, hullTop - 3, Shade(look.hull, 60));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     Finish(s);
     return s;

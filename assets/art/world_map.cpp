@@ -41,13 +41,16 @@ bool IsLand(int x, int y)
     return x > WestCoast(y) && x < EastCoast(y) && y < SouthCoast(x);
 }
 
-double DistanceTo(int x, int y, double px, double py) { return std::hypot(x - px, y - py); }
+double DistanceTo(int x, int y, double px, double py)
+{
+    return std::hypot(x - px, y - py);
+}
 
 // The kinds of country, painted by distance to their centres.
 bool InMountains(int x, int y)
 {
-    return y < 48 + SmoothNoise(x, 0, 18, 104) / 16 || DistanceTo(x, y, 82, 96) < 20 || DistanceTo(x, y, 58, 204) < 14 ||
-           DistanceTo(x, y, 80, 216) < 9;
+    return y < 48 + SmoothNoise(x, 0, 18, 104) / 16 || DistanceTo(x, y, 82, 96) < 20 ||
+           DistanceTo(x, y, 58, 204) < 14 || DistanceTo(x, y, 80, 216) < 9;
 }
 
 bool InForest(int x, int y)
@@ -75,9 +78,12 @@ void River(Image& map, const std::vector<Point>& course, double width)
 
 void Mountain(Image& map, int x, int y, int size)
 {
-    FillPolygon(map, {{x - size + 0.0, y + 0.0}, {x + 0.5, y - size * 1.1}, {x + size + 1.0, y + 0.0}}, Rgb(130, 110, 90));
-    FillPolygon(map, {{x + 0.5, y - size * 1.1}, {x + size + 1.0, y + 0.0}, {x + size * 0.3, y + 0.0}}, Rgb(96, 80, 66));
-    FillPolygon(map, {{x - size * 0.35, y - size * 0.7}, {x + 0.5, y - size * 1.1}, {x + size * 0.4, y - size * 0.7}}, Rgb(245, 245, 250));
+    FillPolygon(map, {{x - size + 0.0, y + 0.0}, {x + 0.5, y - size * 1.1}, {x + size + 1.0, y + 0.0}},
+                Rgb(130, 110, 90));
+    FillPolygon(map, {{x + 0.5, y - size * 1.1}, {x + size + 1.0, y + 0.0}, {x + size * 0.3, y + 0.0}},
+                Rgb(96, 80, 66));
+    FillPolygon(map, {{x - size * 0.35, y - size * 0.7}, {x + 0.5, y - size * 1.1}, {x + size * 0.4, y - size * 0.7}},
+                Rgb(245, 245, 250));
 }
 
 }  // namespace
@@ -127,7 +133,19 @@ Image DrawWorldMap()
     }
     // Rivers: from the northern mountains past the grass river and the river
     // root, down through the river valley to the sea; a branch from the falls.
-    River(map, {{168, 30}, {172, 60}, {176, 92}, {166, 112}, {146, 128}, {118, 144}, {106, 162}, {100, 184}, {96, 206}, {98, 226}, {100, 234}}, 3);
+    River(map,
+          {{168, 30},
+           {172, 60},
+           {176, 92},
+           {166, 112},
+           {146, 128},
+           {118, 144},
+           {106, 162},
+           {100, 184},
+           {96, 206},
+           {98, 226},
+           {100, 234}},
+          3);
     River(map, {{88, 104}, {92, 116}, {104, 132}, {118, 144}}, 2);
     // The falls: white water dropping from the heights.
     FillRect(map, 87, 100, 90, 106, Rgb(240, 250, 255));
@@ -155,7 +173,8 @@ Image DrawWorldMap()
         int x = 116 + Noise(i, 0, 110) % 32;
         int y = 186 + Noise(i, 1, 110) % 18;
         if (DistanceTo(x, y, 130, 195) > 9) {
-            FillPolygon(map, {{x - 3.0, y + 2.0}, {x - 1.0, y - 3.0}, {x + 2.0, y - 3.0}, {x + 4.0, y + 2.0}}, Rgb(40, 24, 44));
+            FillPolygon(map, {{x - 3.0, y + 2.0}, {x - 1.0, y - 3.0}, {x + 2.0, y - 3.0}, {x + 4.0, y + 2.0}},
+                        Rgb(40, 24, 44));
         }
     }
     for (int y = 170; y < 200; y++) {

@@ -48,8 +48,8 @@ SDL_Texture* StageFor(Canvas& canvas, CopyKind kind, Uint32 format, int width, i
         height = std::max(height, stageHeight);
         stage.reset();
     }
-    stage.reset(SDL_CreateTexture(canvas.renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width,
-                                  height));
+    stage.reset(
+        SDL_CreateTexture(canvas.renderer.get(), format, SDL_TEXTUREACCESS_TARGET, width, height));
     return stage.get();
 }
 
@@ -59,9 +59,9 @@ SDL_Texture* StageFor(Canvas& canvas, CopyKind kind, Uint32 format, int width, i
 // the same two copies are made here through the canvas's kept stage, with
 // the same pixels and nothing made on the heap. False when the stage cannot
 // be had, and SDL is left to do it.
-bool CopyThroughStage(Canvas& target, Picture& picture, const SDL_Rect& area,
-                      const SDL_Rect& drawn, CopyKind kind, SDL_BlendMode blend, uint8_t alpha,
-                      Rgb tint, SDL_ScaleMode scaleMode) {
+bool CopyThroughStage(Canvas& target, Picture& picture, const SDL_Rect& area, const SDL_Rect& drawn,
+                      CopyKind kind, SDL_BlendMode blend, uint8_t alpha, Rgb tint,
+                      SDL_ScaleMode scaleMode) {
     CopyKind wholeKind = kind;
     wholeKind.staged = true;
     wholeKind.tinted = false;
@@ -104,8 +104,8 @@ namespace {
 // other mixed copy by its generic blitters' arithmetic. A scaled copy that
 // reaches past the target's edge is one-to-one in that sense, as it goes
 // through a surface of its whole drawn size (see CopyThroughStage).
-bool OwnLoopsCanCopy(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst, const SDL_Rect& drawn,
-                     bool turned) {
+bool OwnLoopsCanCopy(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
+                     const SDL_Rect& drawn, bool turned) {
     if (turned) return false;
     if (dst.x != static_cast<float>(drawn.x) || dst.y != static_cast<float>(drawn.y) ||
         dst.w != static_cast<float>(drawn.w) || dst.h != static_cast<float>(drawn.h)) {
@@ -117,7 +117,8 @@ bool OwnLoopsCanCopy(Picture& picture, const SDL_Rect& area, const SDL_FRect& ds
 
 bool CopyByOwnLoops(Canvas& target, Picture& picture, const SDL_Rect& area, const SDL_Rect& drawn,
                     bool transparent, uint8_t alpha, Rgb tint) {
-    if (picture.canvas.get() == &target || target.surface->format->format != kPixelFormat) return false;
+    if (picture.canvas.get() == &target || target.surface->format->format != kPixelFormat)
+        return false;
     const bool scaled = drawn.w != area.w || drawn.h != area.h;
     const PixelRect canvas = target.Pixels();
     const bool pastEdge = drawn.x < 0 || drawn.y < 0 ||
@@ -147,14 +148,14 @@ bool CopyByOwnLoops(Canvas& target, Picture& picture, const SDL_Rect& area, cons
 
 }  // namespace
 
-void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
-                  double angleDegrees, bool mirrored, bool transparent, Rgb tint) {
+void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst, double angleDegrees,
+                  bool mirrored, bool transparent, Rgb tint) {
     if (area.w <= 0 || area.h <= 0 || !(dst.w > 0) || !(dst.h > 0)) return;
     const uint8_t alpha = DrawAlpha();
     // The software renderer places a copy at the truncated rectangle, and
     // copies one to one when its size is the area's.
-    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                         static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    const SDL_Rect drawn{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
     const bool turned = angleDegrees != 0.0 || mirrored;
     const bool ownLoops = OwnLoopsCanCopy(picture, area, dst, drawn, turned);
     // An opaque copy sets every pixel it covers.

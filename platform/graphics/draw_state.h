@@ -41,8 +41,8 @@ Canvas* TargetCanvas(const SDL_Rect* overwritten = nullptr);
 // turned clockwise by angleDegrees about dst's centre, with the draw state's
 // blending, the given tint (a colour times the brightness) and, when
 // transparent, without the pixels of the picture's colour key.
-void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst,
-                  double angleDegrees, bool mirrored, bool transparent, Rgb tint);
+void CopyToTarget(Picture& picture, const SDL_Rect& area, const SDL_FRect& dst, double angleDegrees,
+                  bool mirrored, bool transparent, Rgb tint);
 
 }  // namespace kel::graphics
 

@@ -1,8 +1,8 @@
 // Drawing graphics, lines and boxes into the current draw target.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "platform/graphics/draw_state.h"
@@ -130,14 +130,16 @@ int DrawLine(int x1, int y1, int x2, int y2, unsigned int colour) {
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int fillFlag) {
     // An opaque filled box sets every pixel it covers.
     const bool overwrites = fillFlag && x2 > x1 && y2 > y1 && DrawAlpha() == 255;
-    const SDL_Rect box{x1, y1, static_cast<int>(std::min<long long>(static_cast<long long>(x2) - x1, INT32_MAX)),
-                       static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1, INT32_MAX))};
+    const SDL_Rect box{
+        x1, y1, static_cast<int>(std::min<long long>(static_cast<long long>(x2) - x1, INT32_MAX)),
+        static_cast<int>(std::min<long long>(static_cast<long long>(y2) - y1, INT32_MAX))};
     Canvas* target = TargetCanvas(overwrites ? &box : nullptr);
     if (!target || DrawIsInvisible()) return target ? 0 : -1;
     if (x2 <= x1 || y2 <= y1) return 0;
     if (fillFlag) {
         const Rgb rgb = Brightened(colour);
-        FillPixels(target->Pixels(), x1, y1, x2, y2, GetColorValue(rgb.r, rgb.g, rgb.b), DrawAlpha());
+        FillPixels(target->Pixels(), x1, y1, x2, y2, GetColorValue(rgb.r, rgb.g, rgb.b),
+                   DrawAlpha());
         target->MarkChanged();
         return 0;
     }

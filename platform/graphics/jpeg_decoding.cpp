@@ -63,9 +63,9 @@ UniqueSurface DecodeJpeg(const uint8_t* bytes, size_t size, std::string* error) 
     jpeg.out_color_space = JCS_EXT_BGRX;
     jpeg_start_decompress(&jpeg);
 
-    surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(jpeg.output_width),
-                                             static_cast<int>(jpeg.output_height), 32,
-                                             kPixelFormat);
+    surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(jpeg.output_width),
+                                       static_cast<int>(jpeg.output_height), 32, kPixelFormat);
     if (!surface) {
         jpeg_destroy_decompress(&jpeg);
         *error = "out of memory";

@@ -58,15 +58,16 @@ bool Picture::MakeDrawable() {
 
 uint32_t Picture::PixelAt(int x, int y) {
     if (canvas) canvas->Flush();
-    const auto* row = static_cast<const uint8_t*>(pixels->pixels) +
-                      static_cast<size_t>(y) * pixels->pitch;
+    const auto* row =
+        static_cast<const uint8_t*>(pixels->pixels) + static_cast<size_t>(y) * pixels->pitch;
     return reinterpret_cast<const uint32_t*>(row)[x] & 0x00FFFFFFu;
 }
 
 PixelRect Picture::PixelsOf(const SDL_Rect& area) {
     if (canvas) canvas->Flush();
     const int pitch = pixels->pitch / static_cast<int>(sizeof(uint32_t));
-    auto* first = static_cast<uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(area.y) * pitch + area.x;
+    auto* first =
+        static_cast<uint32_t*>(pixels->pixels) + static_cast<ptrdiff_t>(area.y) * pitch + area.x;
     return PixelRect{first, pitch, area.w, area.h};
 }
 

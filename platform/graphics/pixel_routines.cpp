@@ -29,7 +29,8 @@ void CopyRowClearing(const uint32_t* __restrict in, uint32_t* __restrict out, in
 }
 
 // out = in where in is not the key colour, without the top bytes.
-void CopyRowKeyed(const uint32_t* __restrict in, uint32_t* __restrict out, int count, uint32_t key) {
+void CopyRowKeyed(const uint32_t* __restrict in, uint32_t* __restrict out, int count,
+                  uint32_t key) {
     int i = 0;
     for (; i + kLanes <= count; i += kLanes) {
         const Lanes pixels = Load(in + i) & kRgb;
@@ -84,7 +85,10 @@ struct Mixer<Mixing::Replace> {
 template <>
 struct Mixer<Mixing::Modulate> {
     explicit Mixer(const CopyStyle& style)
-        : tintR(style.tintR), tintG(style.tintG), tintB(style.tintB), alpha(style.alpha),
+        : tintR(style.tintR),
+          tintG(style.tintG),
+          tintB(style.tintB),
+          alpha(style.alpha),
           keep(255u - style.alpha) {}
     uint32_t operator()(uint32_t source, uint32_t under) const {
         uint32_t r = Red(source) * tintR / 255;
@@ -106,11 +110,13 @@ struct Mixer<Mixing::ShiftBlend> {
     explicit Mixer(const CopyStyle& style) : alpha(style.alpha) {}
     static uint32_t Channel(uint32_t source, uint32_t under, int alpha) {
         // An arithmetic shift: the floor also of a negative difference.
-        return static_cast<uint32_t>(static_cast<int>(under) +
-                                     ((static_cast<int>(source) - static_cast<int>(under)) * alpha >> 8));
+        return static_cast<uint32_t>(
+            static_cast<int>(under) +
+            ((static_cast<int>(source) - static_cast<int>(under)) * alpha >> 8));
     }
     uint32_t operator()(uint32_t source, uint32_t under) const {
-        return Pack(Channel(Red(source), Red(under), alpha), Channel(Green(source), Green(under), alpha),
+        return Pack(Channel(Red(source), Red(under), alpha),
+                    Channel(Green(source), Green(under), alpha),
                     Channel(Blue(source), Blue(under), alpha));
     }
     int alpha;
@@ -143,7 +149,8 @@ void CopyOneToOne(const PixelRect& source, const PixelRect& target, int x, int y
     for (int ty = clip.y0; ty < clip.y1; ++ty) {
         const uint32_t* __restrict in =
             source.pixels + static_cast<ptrdiff_t>(ty - y) * source.pitch + (clip.x0 - x);
-        uint32_t* __restrict out = target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0;
+        uint32_t* __restrict out =
+            target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0;
         if constexpr (M == Mixing::Replace) {
             if constexpr (Keyed) {
                 CopyRowKeyed(in, out, count, key);
@@ -176,13 +183,14 @@ Columns ColumnsFor(int sourceWidth, int x, int width, int x0) {
 }
 
 int SourceRow(int sourceHeight, int y, int height, int ty) {
-    const uint32_t step = (static_cast<uint32_t>(sourceHeight) << 16) / static_cast<uint32_t>(height);
+    const uint32_t step =
+        (static_cast<uint32_t>(sourceHeight) << 16) / static_cast<uint32_t>(height);
     return static_cast<int>((step / 2 + static_cast<uint32_t>(ty - y) * step) >> 16);
 }
 
 template <bool Keyed, Mixing M>
-void CopyStretched(const PixelRect& source, const PixelRect& target, int x, int y, int width, int height,
-                   const Clip& clip, const CopyStyle& style) {
+void CopyStretched(const PixelRect& source, const PixelRect& target, int x, int y, int width,
+                   int height, const Clip& clip, const CopyStyle& style) {
     const Mixer<M> mix(style);
     const uint32_t key = style.key;
     const Columns columns = ColumnsFor(source.width, x, width, clip.x0);
@@ -191,8 +199,10 @@ void CopyStretched(const PixelRect& source, const PixelRect& target, int x, int 
     const uint32_t* lastOut = nullptr;
     for (int ty = clip.y0; ty < clip.y1; ++ty) {
         const uint32_t* __restrict in =
-            source.pixels + static_cast<ptrdiff_t>(SourceRow(source.height, y, height, ty)) * source.pitch;
-        uint32_t* __restrict out = target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0;
+            source.pixels +
+            static_cast<ptrdiff_t>(SourceRow(source.height, y, height, ty)) * source.pitch;
+        uint32_t* __restrict out =
+            target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0;
         if constexpr (!Keyed && M == Mixing::Replace) {
             // A row that samples the same source row as the one above is
             // the same row.
@@ -247,25 +257,26 @@ void CopyWith(const PixelRect& source, const PixelRect& target, int x, int y, in
 
 }  // namespace
 
-void CopyPixels(const PixelRect& source, const PixelRect& target, int x, int y, int width, int height,
-                const CopyStyle& style) {
+void CopyPixels(const PixelRect& source, const PixelRect& target, int x, int y, int width,
+                int height, const CopyStyle& style) {
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return;
     const Clip clip = ClipTo(target, x, y, width, height);
     if (clip.Empty()) return;
     switch (style.mixing) {
-    case Mixing::Replace:
-        CopyWith<Mixing::Replace>(source, target, x, y, width, height, clip, style);
-        break;
-    case Mixing::Modulate:
-        CopyWith<Mixing::Modulate>(source, target, x, y, width, height, clip, style);
-        break;
-    case Mixing::ShiftBlend:
-        CopyWith<Mixing::ShiftBlend>(source, target, x, y, width, height, clip, style);
-        break;
+        case Mixing::Replace:
+            CopyWith<Mixing::Replace>(source, target, x, y, width, height, clip, style);
+            break;
+        case Mixing::Modulate:
+            CopyWith<Mixing::Modulate>(source, target, x, y, width, height, clip, style);
+            break;
+        case Mixing::ShiftBlend:
+            CopyWith<Mixing::ShiftBlend>(source, target, x, y, width, height, clip, style);
+            break;
     }
 }
 
-void FillPixels(const PixelRect& target, int x1, int y1, int x2, int y2, uint32_t colour, uint8_t alpha) {
+void FillPixels(const PixelRect& target, int x1, int y1, int x2, int y2, uint32_t colour,
+                uint8_t alpha) {
     if (x2 <= x1 || y2 <= y1) return;
     const Clip clip = ClipTo(target, x1, y1, x2 - x1, y2 - y1);
     if (clip.Empty()) return;
@@ -273,7 +284,8 @@ void FillPixels(const PixelRect& target, int x1, int y1, int x2, int y2, uint32_
     if (alpha == 255) {
         const uint32_t fill = colour & kRgb;
         for (int ty = clip.y0; ty < clip.y1; ++ty) {
-            FillRow(target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0, count, fill);
+            FillRow(target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0, count,
+                    fill);
         }
         return;
     }
@@ -282,7 +294,8 @@ void FillPixels(const PixelRect& target, int x1, int y1, int x2, int y2, uint32_
     const uint32_t b = Blue(colour) * alpha / 255;
     const uint32_t keep = 255u - alpha;
     for (int ty = clip.y0; ty < clip.y1; ++ty) {
-        uint32_t* __restrict out = target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0;
+        uint32_t* __restrict out =
+            target.pixels + static_cast<ptrdiff_t>(ty) * target.pitch + clip.x0;
         for (int i = 0; i < count; ++i) {
             const uint32_t under = out[i];
             out[i] = Pack(keep * Red(under) / 255 + r, keep * Green(under) / 255 + g,

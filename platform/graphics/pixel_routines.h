@@ -41,8 +41,8 @@ enum class Mixing {
 
 struct CopyStyle {
     Mixing mixing = Mixing::Replace;
-    bool keyed = false;     // source pixels of the key colour are skipped
-    uint32_t key = 0;       // 0x00RRGGBB
+    bool keyed = false;  // source pixels of the key colour are skipped
+    uint32_t key = 0;    // 0x00RRGGBB
     uint8_t tintR = 255, tintG = 255, tintB = 255;
     uint8_t alpha = 255;
 };

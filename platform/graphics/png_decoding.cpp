@@ -67,7 +67,8 @@ UniqueSurface DecodePng(const uint8_t* bytes, size_t size, std::string* error) {
     }
     ErrorText libpngError{"damaged PNG"};
     MemoryReader reader{bytes, size, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpngError, OnError, OnWarning);
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &libpngError, OnError, OnWarning);
     if (!png) {
         *error = "out of memory";
         return nullptr;

@@ -21,13 +21,15 @@ std::string LocalPath(const char* gamePath) {
     return local;
 }
 
-std::optional<std::vector<uint8_t>> ReadGameFile(const char* gamePath, size_t maxBytes, std::string* error) {
+std::optional<std::vector<uint8_t>> ReadGameFile(const char* gamePath, size_t maxBytes,
+                                                 std::string* error) {
     auto fail = [error](const char* reason) {
         if (error) *error = reason;
         return std::nullopt;
     };
     if (gamePath == nullptr || gamePath[0] == '\0') return fail("no file named");
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(LocalPath(gamePath).c_str(), "rb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(LocalPath(gamePath).c_str(), "rb"),
+                                               &std::fclose);
     if (!file) return fail("cannot be opened");
 
     // Read in blocks up to the cap instead of trusting a size from seeking:

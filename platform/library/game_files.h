@@ -19,7 +19,8 @@ std::string LocalPath(const char* gamePath);
 // The whole file, or nothing with the reason when it cannot be opened or
 // read, or is larger than maxBytes (a file that big is no file of this
 // game; reading it would only eat memory).
-std::optional<std::vector<uint8_t>> ReadGameFile(const char* gamePath, size_t maxBytes, std::string* error);
+std::optional<std::vector<uint8_t>> ReadGameFile(const char* gamePath, size_t maxBytes,
+                                                 std::string* error);
 
 }  // namespace kel::library
 

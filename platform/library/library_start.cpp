@@ -117,7 +117,8 @@ int InitLibrary(void) {
     eventlog::StartAppLog();
     eventlog::AppLog("Kelmaris library start");
     if (lock == library::LockResult::kUnavailable) {
-        eventlog::AppLog("No check for a second copy (" + lockError + "): this one runs without it");
+        eventlog::AppLog("No check for a second copy (" + lockError +
+                         "): this one runs without it");
     }
 
     const bool windowed = library::g_requests.windowed;

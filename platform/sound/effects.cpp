@@ -40,7 +40,8 @@ int LoadSoundFile(const char* path) {
     }
     auto samples = kel::sound::DecodeWholeSound(*bytes, kMaxEffectFrames);
     if (!samples) {
-        kel::eventlog::AppLog("Sound effect " + name + " is not an Ogg Vorbis or WAVE sound, or is damaged");
+        kel::eventlog::AppLog("Sound effect " + name +
+                              " is not an Ogg Vorbis or WAVE sound, or is damaged");
         return -1;
     }
     auto effect = std::make_unique<kel::sound::Effect>();

@@ -20,7 +20,8 @@ int32_t Limiter::RequiredGain(int32_t left, int32_t right) const {
 // The lowest required gain among the last kHold frames, this one included.
 int32_t Limiter::HeldGain(int32_t required) {
     // A gain at or above the new one can never be the lowest again.
-    while (heldCount_ > 0 && held_[(heldFirst_ + heldCount_ - 1) % kHold].gain >= required) --heldCount_;
+    while (heldCount_ > 0 && held_[(heldFirst_ + heldCount_ - 1) % kHold].gain >= required)
+        --heldCount_;
     held_[(heldFirst_ + heldCount_) % kHold] = Held{frame_, required};
     ++heldCount_;
     while (held_[heldFirst_].frame + kHold <= frame_) {
@@ -39,7 +40,8 @@ void Limiter::Process(const int32_t* sum, int16_t* out, int frameCount) {
         const int32_t left = sum[2 * i];
         const int32_t right = sum[2 * i + 1];
         const int32_t held = HeldGain(RequiredGain(left, right));
-        released_ = std::min(held, released_ + ((kUnity - released_ + (1 << kReleaseShift) - 1) >> kReleaseShift));
+        released_ = std::min(
+            held, released_ + ((kUnity - released_ + (1 << kReleaseShift) - 1) >> kReleaseShift));
 
         recentSum_ += released_ - recent_[position_];
         recent_[position_] = released_;
@@ -52,7 +54,8 @@ void Limiter::Process(const int32_t* sum, int16_t* out, int frameCount) {
         if (gain < kUnity) ++limitedFrames_;
         for (int c = 0; c < 2; ++c) {
             const int64_t limited = (int64_t{delayed_[2 * position_ + c]} * gain) >> 16;
-            out[2 * i + c] = static_cast<int16_t>(std::clamp<int64_t>(limited, -kCeiling, kCeiling));
+            out[2 * i + c] =
+                static_cast<int16_t>(std::clamp<int64_t>(limited, -kCeiling, kCeiling));
         }
     }
 }

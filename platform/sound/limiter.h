@@ -48,7 +48,7 @@ private:
 
     uint64_t frame_ = 0;
     std::array<int32_t, kLookahead * 2> delayed_{};  // the last kLookahead frames in
-    std::array<int32_t, kLookahead> recent_{};      // the last kLookahead released gains
+    std::array<int32_t, kLookahead> recent_{};       // the last kLookahead released gains
     int64_t recentSum_ = 0;
     int position_ = 0;
     int32_t released_ = kUnity;

@@ -78,7 +78,8 @@ bool IsStandardMidiFile(std::span<const uint8_t> file) {
     return file.size() >= 4 && std::memcmp(file.data(), "MThd", 4) == 0;
 }
 
-std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat, std::string* error) {
+std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat,
+                                     std::string* error) {
     fluid_synth_t* synth = midi::Synth();
     if (!synth) {
         *error = "there is no MIDI synthesizer (no SoundFont)";
@@ -90,7 +91,8 @@ std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat,
         return nullptr;
     }
     auto music = std::make_unique<MidiMusic>(synth, player);  // owns the player from here
-    if (fluid_player_add_mem(player, file.data(), file.size()) != FLUID_OK || !music->Start(repeat)) {
+    if (fluid_player_add_mem(player, file.data(), file.size()) != FLUID_OK ||
+        !music->Start(repeat)) {
         *error = "the MIDI file is damaged";
         return nullptr;
     }

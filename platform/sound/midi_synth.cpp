@@ -51,7 +51,8 @@ void Start() {
     RouteSynthLog();
     const std::string soundFont = FindSoundFont(kSystemSoundFontFolder);
     if (soundFont.empty()) {
-        kel::eventlog::AppLog(std::string("No General MIDI SoundFont in ") + kSystemSoundFontFolder +
+        kel::eventlog::AppLog(std::string("No General MIDI SoundFont in ") +
+                              kSystemSoundFontFolder +
                               ": the music is silent (install timgm6mb-soundfont)");
         return;
     }
@@ -75,7 +76,8 @@ void Start() {
     }
     LoadSamplesOnThisThreadOnly();
     if (fluid_synth_sfload(g_synth, soundFont.c_str(), 1) == FLUID_FAILED) {
-        kel::eventlog::AppLog("The SoundFont " + soundFont + " could not be loaded: the music is silent");
+        kel::eventlog::AppLog("The SoundFont " + soundFont +
+                              " could not be loaded: the music is silent");
         Stop();
         return;
     }

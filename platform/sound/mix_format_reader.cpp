@@ -24,8 +24,9 @@ std::unique_ptr<MixFormatReader> MixFormatReader::Open(std::span<const uint8_t> 
     if (!mixFormat) {
         // SDL's converter handles sample format, channel layout and rate in
         // one place, with a proper band-limited resampler.
-        reader->converter_ = SDL_NewAudioStream(format.sampleFormat, static_cast<Uint8>(format.channels),
-                                                format.rate, AUDIO_S16SYS, kChannels, kSampleRate);
+        reader->converter_ =
+            SDL_NewAudioStream(format.sampleFormat, static_cast<Uint8>(format.channels),
+                               format.rate, AUDIO_S16SYS, kChannels, kSampleRate);
         if (!reader->converter_) return nullptr;
     }
     return reader;
@@ -33,7 +34,8 @@ std::unique_ptr<MixFormatReader> MixFormatReader::Open(std::span<const uint8_t> 
 
 MixFormatReader::MixFormatReader(std::unique_ptr<PcmSource> source) : source_(std::move(source)) {
     const PcmFormat& format = source_->Format();
-    sourceFrameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format.sampleFormat) / 8) * format.channels;
+    sourceFrameBytes_ =
+        static_cast<int>(SDL_AUDIO_BITSIZE(format.sampleFormat) / 8) * format.channels;
 }
 
 // How many mix frames the whole sound makes at the mix rate.
@@ -49,10 +51,12 @@ int64_t MixFormatReader::ConvertedLength() const {
 bool MixFormatReader::FinishConversion() {
     const uint8_t silence = source_->Format().sampleFormat == AUDIO_U8 ? 0x80 : 0x00;
     std::fill(staging_.begin(), staging_.end(), silence);
-    const int silenceBytes = static_cast<int>(staging_.size()) - static_cast<int>(staging_.size()) % sourceFrameBytes_;
+    const int silenceBytes =
+        static_cast<int>(staging_.size()) - static_cast<int>(staging_.size()) % sourceFrameBytes_;
     constexpr int kFrameBytes = kChannels * 2;
     for (int round = 0; round < 8; ++round) {
-        if (framesOut_ + SDL_AudioStreamAvailable(converter_) / kFrameBytes >= ConvertedLength()) break;
+        if (framesOut_ + SDL_AudioStreamAvailable(converter_) / kFrameBytes >= ConvertedLength())
+            break;
         if (SDL_AudioStreamPut(converter_, staging_.data(), silenceBytes) != 0) return false;
     }
     return SDL_AudioStreamFlush(converter_) == 0;
@@ -97,7 +101,8 @@ bool MixFormatReader::Rewind() {
     return true;
 }
 
-std::optional<std::vector<int16_t>> DecodeWholeSound(std::span<const uint8_t> file, size_t maxFrames) {
+std::optional<std::vector<int16_t>> DecodeWholeSound(std::span<const uint8_t> file,
+                                                     size_t maxFrames) {
     std::unique_ptr<MixFormatReader> reader = MixFormatReader::Open(file);
     if (!reader) return std::nullopt;
     std::vector<int16_t> samples;

@@ -48,7 +48,8 @@ private:
 // The whole sound in the mix format, at most maxFrames frames of it
 // (the rest is dropped). Nothing when it cannot be decoded or holds no
 // sound at all.
-std::optional<std::vector<int16_t>> DecodeWholeSound(std::span<const uint8_t> file, size_t maxFrames);
+std::optional<std::vector<int16_t>> DecodeWholeSound(std::span<const uint8_t> file,
+                                                     size_t maxFrames);
 
 }  // namespace kel::sound
 

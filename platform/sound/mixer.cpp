@@ -46,7 +46,8 @@ void MixBlock(int16_t* out, int frameCount) {
 MixerState& Mixer() { return g_mixer; }
 
 void MixAudio(int16_t* out, int frameCount) {
-    g_mixedFrames.fetch_add(static_cast<uint64_t>(std::max(frameCount, 0)), std::memory_order_relaxed);
+    g_mixedFrames.fetch_add(static_cast<uint64_t>(std::max(frameCount, 0)),
+                            std::memory_order_relaxed);
     while (frameCount > 0) {
         const int frames = std::min(frameCount, kBlockFrames);
         MixBlock(out, frames);

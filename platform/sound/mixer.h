@@ -17,9 +17,9 @@ namespace kel::sound {
 
 // A loaded effect with its one voice.
 struct Effect {
-    std::string path;               // as the game named it, for the event log
-    std::vector<int16_t> samples;   // interleaved stereo at the mix rate
-    size_t voiceFrame = 0;          // the voice's next frame
+    std::string path;              // as the game named it, for the event log
+    std::vector<int16_t> samples;  // interleaved stereo at the mix rate
+    size_t voiceFrame = 0;         // the voice's next frame
     bool voicePlaying = false;
 };
 
@@ -42,8 +42,8 @@ private:
 
 struct MixerState {
     std::vector<std::unique_ptr<Effect>> effects;  // a sound handle indexes this
-    std::unique_ptr<Music> music;                   // nullptr: no music
-    Limiter limiter;                                // the sum on its way out
+    std::unique_ptr<Music> music;                  // nullptr: no music
+    Limiter limiter;                               // the sum on its way out
 };
 MixerState& Mixer();
 

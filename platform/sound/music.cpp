@@ -95,9 +95,10 @@ int PlayMusicFile(const char* path, int playType) {
     }
     const bool repeat = playType == PLAY_LOOP;
     std::string error;
-    std::unique_ptr<Music> music = kel::sound::IsStandardMidiFile(*bytes)
-                                       ? kel::sound::OpenMidiMusic(*bytes, repeat, &error)
-                                       : kel::sound::OpenStreamedMusic(std::move(*bytes), repeat, &error);
+    std::unique_ptr<Music> music =
+        kel::sound::IsStandardMidiFile(*bytes)
+            ? kel::sound::OpenMidiMusic(*bytes, repeat, &error)
+            : kel::sound::OpenStreamedMusic(std::move(*bytes), repeat, &error);
     if (!music) {
         kel::eventlog::AppLog("Music " + name + " cannot be played: " + error);
         return -1;

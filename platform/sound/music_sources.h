@@ -20,8 +20,10 @@ bool IsStandardMidiFile(std::span<const uint8_t> file);
 // repeat: the piece starts again from its beginning whenever it ends.
 // Call while the mixer plays no music: opening a MIDI piece renders its
 // first moment on the caller's thread.
-std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat, std::string* error);
-std::unique_ptr<Music> OpenStreamedMusic(std::vector<uint8_t> file, bool repeat, std::string* error);
+std::unique_ptr<Music> OpenMidiMusic(std::span<const uint8_t> file, bool repeat,
+                                     std::string* error);
+std::unique_ptr<Music> OpenStreamedMusic(std::vector<uint8_t> file, bool repeat,
+                                         std::string* error);
 
 }  // namespace kel::sound
 

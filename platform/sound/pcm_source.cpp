@@ -12,7 +12,8 @@ namespace {
 
 bool StartsWith(std::span<const uint8_t> bytes, const char* magic, size_t offset = 0) {
     const size_t length = std::strlen(magic);
-    return bytes.size() >= offset + length && std::memcmp(bytes.data() + offset, magic, length) == 0;
+    return bytes.size() >= offset + length &&
+           std::memcmp(bytes.data() + offset, magic, length) == 0;
 }
 
 // ---- Ogg Vorbis through vorbisfile, reading from memory --------------------
@@ -96,8 +97,9 @@ public:
         int total = 0;
         while (total < maxBytes) {
             int link = 0;
-            const long got = ov_read(&vorbis_, reinterpret_cast<char*>(buffer + total),
-                                     maxBytes - total, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &link);
+            const long got =
+                ov_read(&vorbis_, reinterpret_cast<char*>(buffer + total), maxBytes - total,
+                        SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &link);
             if (got == 0) break;
             if (got < 0) return -1;
             // A chained file whose next link changes the layout is read only

@@ -17,7 +17,8 @@ void Init() {
     if (backend::OpenAudio(kSampleRate, &MixAudio, &error)) {
         SetDeviceOpen(true);
     } else {
-        eventlog::AppLog("The game runs silent: " + (error.empty() ? std::string("no audio device") : error));
+        eventlog::AppLog("The game runs silent: " +
+                         (error.empty() ? std::string("no audio device") : error));
     }
 }
 

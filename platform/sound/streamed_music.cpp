@@ -9,7 +9,8 @@ namespace {
 
 class StreamedMusic final : public Music {
 public:
-    StreamedMusic(std::vector<uint8_t> file, bool repeat) : file_(std::move(file)), repeat_(repeat) {}
+    StreamedMusic(std::vector<uint8_t> file, bool repeat)
+        : file_(std::move(file)), repeat_(repeat) {}
 
     bool Open() {
         reader_ = MixFormatReader::Open(file_);
@@ -45,7 +46,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Music> OpenStreamedMusic(std::vector<uint8_t> file, bool repeat, std::string* error) {
+std::unique_ptr<Music> OpenStreamedMusic(std::vector<uint8_t> file, bool repeat,
+                                         std::string* error) {
     auto music = std::make_unique<StreamedMusic>(std::move(file), repeat);
     if (!music->Open()) {
         *error = "neither a MIDI, Ogg Vorbis nor WAVE file, or damaged";

@@ -54,8 +54,9 @@ void LogUnusableOnce(const FontSettings& font) {
     FontState& state = S();
     if (state.unusableLogged) return;
     state.unusableLogged = true;
-    eventlog::AppLog(IsMplusFace(font.face) ? "Text cannot be drawn: the M+ font files are missing"
-                                            : "Text cannot be drawn: the font face is not available");
+    eventlog::AppLog(IsMplusFace(font.face)
+                         ? "Text cannot be drawn: the M+ font files are missing"
+                         : "Text cannot be drawn: the font face is not available");
 }
 
 int DrawWith(const FontSettings& font, int x, int y, const char* text, unsigned int colour) {
@@ -129,7 +130,8 @@ int DrawFormatString(int x, int y, unsigned int colour, const char* format, ...)
         size_t end = 0;
         while (text[end] != '\0') {
             Character character = NextCharacter(text + end);
-            if (character.bytes == 1 && kel::library::IsLeadByte(static_cast<unsigned char>(text[end]))) {
+            if (character.bytes == 1 &&
+                kel::library::IsLeadByte(static_cast<unsigned char>(text[end]))) {
                 text[end] = '\0';
                 break;
             }

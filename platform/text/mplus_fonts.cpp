@@ -73,7 +73,8 @@ Face OpenFace(const std::string& path) {
     BDF_PropertyRec ascent;
     if (face.ascent <= 0 && FT_Get_BDF_Property(raw, "FONT_ASCENT", &ascent) == 0) {
         if (ascent.type == BDF_PROPERTY_TYPE_INTEGER) face.ascent = ascent.u.integer;
-        if (ascent.type == BDF_PROPERTY_TYPE_CARDINAL) face.ascent = static_cast<int>(ascent.u.cardinal);
+        if (ascent.type == BDF_PROPERTY_TYPE_CARDINAL)
+            face.ascent = static_cast<int>(ascent.u.cardinal);
     }
     return face;
 }

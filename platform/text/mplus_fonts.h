@@ -20,8 +20,8 @@ int Advance(int mplusSize, const Character& character);
 struct Glyph {
     // White where the glyph is inked, black (the colour key) elsewhere.
     std::unique_ptr<graphics::Picture> picture;  // null: the font has none
-    int left = 0;  // from the pen position
-    int top = 0;   // from the top of the text
+    int left = 0;                                // from the pen position
+    int top = 0;                                 // from the top of the text
 };
 
 // True when both font files of that size can be read.

@@ -15,8 +15,9 @@ void DrawMplusString(int x, int y, const char* text, unsigned int colour, int mp
         if (const Glyph* glyph = FindGlyph(mplusSize, character)) {
             graphics::Picture& picture = *glyph->picture;
             SDL_Rect area{0, 0, picture.Width(), picture.Height()};
-            SDL_FRect dst{static_cast<float>(penX + glyph->left), static_cast<float>(y + glyph->top),
-                          static_cast<float>(area.w), static_cast<float>(area.h)};
+            SDL_FRect dst{static_cast<float>(penX + glyph->left),
+                          static_cast<float>(y + glyph->top), static_cast<float>(area.w),
+                          static_cast<float>(area.h)};
             graphics::CopyToTarget(picture, area, dst, 0.0, false, true, tint);
         }
         penX += Advance(mplusSize, character);

@@ -16,7 +16,8 @@ std::deque<MSG>& Queue() {
 
 DWORD NowMs() {
     using namespace std::chrono;
-    return static_cast<DWORD>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<DWORD>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 bool Matches(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
@@ -65,7 +66,8 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT DispatchMessageA(const MSG* msg) {
-    if (msg == nullptr || !kel::winui::IsAlive(msg->hwnd) || msg->hwnd->procedure == nullptr) return 0;
+    if (msg == nullptr || !kel::winui::IsAlive(msg->hwnd) || msg->hwnd->procedure == nullptr)
+        return 0;
     return msg->hwnd->procedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

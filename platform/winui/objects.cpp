@@ -62,8 +62,8 @@ HBRUSH CreateSolidBrush(DWORD colour) { return Keep(WinBrush{colour & 0x00FFFFFF
 
 HFONT CreateFontA(int height, int, int, int, int weight, DWORD italic, DWORD, DWORD, DWORD charSet,
                   DWORD, DWORD, DWORD, DWORD pitchAndFamily, const char* face) {
-    return Keep(WinFont{height, weight == 0 ? static_cast<int>(FW_NORMAL) : weight, italic != 0, charSet,
-                        pitchAndFamily, face ? face : ""});
+    return Keep(WinFont{height, weight == 0 ? static_cast<int>(FW_NORMAL) : weight, italic != 0,
+                        charSet, pitchAndFamily, face ? face : ""});
 }
 
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom) {

@@ -43,9 +43,10 @@ bool IsControlClass(const std::string& folded) {
 void Forget(WinObject* object) {
     for (WinObject* child : object->children) Forget(child);
     auto& objects = Objects();
-    objects.erase(std::remove_if(objects.begin(), objects.end(),
-                                 [object](const std::unique_ptr<WinObject>& o) { return o.get() == object; }),
-                  objects.end());
+    objects.erase(
+        std::remove_if(objects.begin(), objects.end(),
+                       [object](const std::unique_ptr<WinObject>& o) { return o.get() == object; }),
+        objects.end());
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ ControlKind KindOf(const WinObject& object) {
     if (folded == "button") {
         const DWORD type = object.style & 0x0F;
         // BS_CHECKBOX (2) and BS_AUTOCHECKBOX (3); the game uses the latter.
-        return (type == 2 || type == BS_AUTOCHECKBOX) ? ControlKind::CheckBox : ControlKind::PushButton;
+        return (type == 2 || type == BS_AUTOCHECKBOX) ? ControlKind::CheckBox
+                                                      : ControlKind::PushButton;
     }
     return object.procedure ? ControlKind::Window : ControlKind::Unknown;
 }
@@ -81,7 +83,8 @@ std::vector<WinObject*> TopLevelWindows() {
 
 void NotifyParent(WinObject* control, unsigned code) {
     if (control->parent == nullptr) return;
-    const WPARAM wParam = (static_cast<WPARAM>(code & 0xFFFF) << 16) | static_cast<WPARAM>(control->id & 0xFFFF);
+    const WPARAM wParam =
+        (static_cast<WPARAM>(code & 0xFFFF) << 16) | static_cast<WPARAM>(control->id & 0xFFFF);
     Post(control->parent, WM_COMMAND, wParam, reinterpret_cast<LPARAM>(control));
 }
 
@@ -94,20 +97,22 @@ using kel::winui::KindOf;
 // Win32 does: the game registers once per process, and tests that run the
 // settings window several times in one process need no clean-up.
 ATOM RegisterClassA(const WNDCLASSA* windowClass) {
-    if (windowClass == nullptr || windowClass->lpszClassName == nullptr || windowClass->lpfnWndProc == nullptr) {
+    if (windowClass == nullptr || windowClass->lpszClassName == nullptr ||
+        windowClass->lpfnWndProc == nullptr) {
         return 0;
     }
     const std::string folded = Folded(windowClass->lpszClassName);
     if (folded.empty() || IsControlClass(folded)) return 0;
     if (!kel::winui::native::RegisterClass(windowClass->lpszClassName)) return 0;
-    Classes()[folded] = ClassRecord{windowClass->lpfnWndProc, windowClass->hIcon, windowClass->hbrBackground};
+    Classes()[folded] =
+        ClassRecord{windowClass->lpfnWndProc, windowClass->hIcon, windowClass->hbrBackground};
     // Atoms of registered classes start at 0xC000 on Win32.
     const auto at = std::distance(Classes().begin(), Classes().find(folded));
     return static_cast<ATOM>(0xC000 + at);
 }
 
-HWND CreateWindowExA(DWORD, const char* className, const char* windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE, void*) {
+HWND CreateWindowExA(DWORD, const char* className, const char* windowName, DWORD style, int x,
+                     int y, int width, int height, HWND parent, HMENU menu, HINSTANCE, void*) {
     const std::string folded = Folded(className);
     const auto registered = Classes().find(folded);
     const bool control = IsControlClass(folded);
@@ -159,35 +164,33 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
     constexpr LRESULT kComboError = -1;  // CB_ERR
     switch (message) {
-    case WM_SETFONT:
-        window->font = reinterpret_cast<const WinFont*>(wParam);
-        kel::winui::native::ApplyFont(window);
-        return 0;
-    case CB_ADDSTRING:
-        if (kind != ControlKind::ComboBox || lParam == 0) return kComboError;
-        window->items.emplace_back(reinterpret_cast<const char*>(lParam));
-        kel::winui::native::AddItem(window, window->items.back());
-        return static_cast<LRESULT>(window->items.size() - 1);
-    case CB_SETCURSEL: {
-        if (kind != ControlKind::ComboBox) return kComboError;
-        const auto index = static_cast<intptr_t>(wParam);
-        const bool valid = index >= 0 && index < static_cast<intptr_t>(window->items.size());
-        window->selection = valid ? static_cast<int>(index) : -1;
-        kel::winui::native::ShowSelection(window);
-        return valid ? index : kComboError;
-    }
-    case CB_GETCURSEL:
-        return kind == ControlKind::ComboBox ? window->selection : kComboError;
-    case BM_SETCHECK:
-        if (kind == ControlKind::CheckBox) {
-            window->checked = wParam == static_cast<WPARAM>(BST_CHECKED);
-            kel::winui::native::ShowCheck(window);
+        case WM_SETFONT:
+            window->font = reinterpret_cast<const WinFont*>(wParam);
+            kel::winui::native::ApplyFont(window);
+            return 0;
+        case CB_ADDSTRING:
+            if (kind != ControlKind::ComboBox || lParam == 0) return kComboError;
+            window->items.emplace_back(reinterpret_cast<const char*>(lParam));
+            kel::winui::native::AddItem(window, window->items.back());
+            return static_cast<LRESULT>(window->items.size() - 1);
+        case CB_SETCURSEL: {
+            if (kind != ControlKind::ComboBox) return kComboError;
+            const auto index = static_cast<intptr_t>(wParam);
+            const bool valid = index >= 0 && index < static_cast<intptr_t>(window->items.size());
+            window->selection = valid ? static_cast<int>(index) : -1;
+            kel::winui::native::ShowSelection(window);
+            return valid ? index : kComboError;
         }
-        return 0;
-    case BM_GETCHECK:
-        return (kind == ControlKind::CheckBox && window->checked) ? BST_CHECKED : BST_UNCHECKED;
-    default:
-        return 0;
+        case CB_GETCURSEL: return kind == ControlKind::ComboBox ? window->selection : kComboError;
+        case BM_SETCHECK:
+            if (kind == ControlKind::CheckBox) {
+                window->checked = wParam == static_cast<WPARAM>(BST_CHECKED);
+                kel::winui::native::ShowCheck(window);
+            }
+            return 0;
+        case BM_GETCHECK:
+            return (kind == ControlKind::CheckBox && window->checked) ? BST_CHECKED : BST_UNCHECKED;
+        default: return 0;
     }
 }
 

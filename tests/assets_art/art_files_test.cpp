@@ -23,7 +23,10 @@ using art_test::PictureFormat;
 
 constexpr std::uint32_t kCyan = 0x00FFFF;
 
-std::string DatPath(const std::string& name) { return std::string(KELMARIS_DAT_DIR) + "/" + name; }
+std::string DatPath(const std::string& name)
+{
+    return std::string(KELMARIS_DAT_DIR) + "/" + name;
+}
 
 const DecodedPicture& Sheet(const std::string& name)
 {
@@ -98,7 +101,9 @@ std::vector<SheetCase> SheetCases()
 {
     std::vector<Cell> objects = IconCells();
     objects.insert(objects.begin(), {"logo", 0, 0, 320, 60});
-    return {{"GRchrdt.dat", 476, 240, CharacterCells()}, {"GRweap.dat", 240, 159, ShotCells()}, {"GRobjdt.dat", 336, 60, objects}};
+    return {{"GRchrdt.dat", 476, 240, CharacterCells()},
+            {"GRweap.dat", 240, 159, ShotCells()},
+            {"GRobjdt.dat", 336, 60, objects}};
 }
 
 TEST(ArtSheets, AreLosslessAndLargeEnoughAndEveryCellHoldsASprite)
@@ -132,7 +137,8 @@ TEST(ArtSheets, CellsOfDifferentSpritesNeverPartlyOverlap)
                 const Cell& a = c.cells[i];
                 const Cell& b = c.cells[j];
                 bool same = a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-                bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+                bool overlap =
+                    a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
                 EXPECT_TRUE(same || !overlap) << a.what << " and " << b.what << " in " << c.file;
             }
         }
@@ -181,7 +187,8 @@ TEST(ArtSheets, LeftFacingEnemiesAreTheMirrorOfTheRightFacingOnes)
         int differing = 0;
         for (int y = 0; y < SPRITE_HEIGHT; y++) {
             for (int x = 0; x < s.Width; x++) {
-                differing += sheet.At(s.RightCellX + x, s.RightCellY + y) != sheet.At(s.LeftCellX + s.Width - 1 - x, s.LeftCellY + y);
+                differing += sheet.At(s.RightCellX + x, s.RightCellY + y) !=
+                             sheet.At(s.LeftCellX + s.Width - 1 - x, s.LeftCellY + y);
             }
         }
         EXPECT_EQ(differing, 0) << "enemy " << e;

@@ -14,7 +14,8 @@ void FromRgb(DecodedPicture& picture, const std::vector<unsigned char>& rgb)
 {
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (std::size_t i = 0; i < picture.pixels.size(); i++) {
-        picture.pixels[i] = (static_cast<std::uint32_t>(rgb[i * 3]) << 16) | (static_cast<std::uint32_t>(rgb[i * 3 + 1]) << 8) | rgb[i * 3 + 2];
+        picture.pixels[i] = (static_cast<std::uint32_t>(rgb[i * 3]) << 16) |
+                            (static_cast<std::uint32_t>(rgb[i * 3 + 1]) << 8) | rgb[i * 3 + 2];
     }
 }
 

@@ -6,9 +6,9 @@
 
 #include "battle/battle.h"
 #include "battle/battle_state.h"
+#include "data/selection.h"
 #include "platform/backend/headless/headless.h"
 #include "save/save_data.h"
-#include "data/selection.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/support/battle_bot.h"
 

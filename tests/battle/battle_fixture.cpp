@@ -7,11 +7,11 @@
 
 #include "battle/battle_steps.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "frame/frame.h"
 #include "platform/backend/headless/headless.h"
 #include "platform/input/input_feed.h"
 #include "platform/platform.h"
-#include "data/selection.h"
 #include "tests/support/game_start.h"
 
 namespace battle_test {
@@ -65,8 +65,7 @@ void BattleFixture::PutEnemy(int k, int type, int x, int dir)
     slot->Anim = ANIM_NONE;
 }
 
-void BattleFixture::PutShot(int i, int weapon, int side, int power, int speed, int x, int y,
-                            int spread)
+void BattleFixture::PutShot(int i, int weapon, int side, int power, int speed, int x, int y, int spread)
 {
     ShotPool[i] = Shot{weapon, side, power, speed, x, y, spread};
 }

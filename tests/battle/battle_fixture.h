@@ -32,8 +32,7 @@ protected:
     static void StartState(int stage, int mode, int tank);
     // An enemy entering row k at x, with its type's HP and a ready weapon.
     static void PutEnemy(int k, int type, int x, int dir);
-    static void PutShot(int i, int weapon, int side, int power, int speed, int x, int y,
-                        int spread = SPREAD_STRAIGHT);
+    static void PutShot(int i, int weapon, int side, int power, int speed, int x, int y, int spread = SPREAD_STRAIGHT);
     static int OccupiedShots();
     static void ReleaseKeys();
     static void Type(int code);

@@ -55,9 +55,8 @@ bool NearColour(uint32_t a, uint32_t b, int tolerance)
 bool ShowsResultBox(const headless::Picture& shown)
 {
     return shown.width == 320 && Rgb(shown, 16, 16) == 0 && Rgb(shown, 303, 95) == 0 &&
-           Rgb(shown, 17, 17) == 0xFFFFFF && Rgb(shown, 302, 94) == 0xFFFFFF &&
-           Rgb(shown, 17, 94) == 0xFFFFFF && Rgb(shown, 302, 17) == 0xFFFFFF &&
-           Rgb(shown, 18, 18) == 0;
+           Rgb(shown, 17, 17) == 0xFFFFFF && Rgb(shown, 302, 94) == 0xFFFFFF && Rgb(shown, 17, 94) == 0xFFFFFF &&
+           Rgb(shown, 302, 17) == 0xFFFFFF && Rgb(shown, 18, 18) == 0;
 }
 
 std::vector<uint32_t> InsideOf(const headless::Picture& picture)
@@ -104,7 +103,7 @@ protected:
                 box_.pixels = InsideOf(shown);
             }
             if (frame == kIntroFrames - 1) {
-                inBattle_ = true;   // the next key read ends battle frame 0
+                inBattle_ = true;  // the next key read ends battle frame 0
                 return;
             }
             if (inBattle_ && onBattleFrame) {
@@ -145,7 +144,7 @@ protected:
     // An enemy bullet sitting on the tank, strong enough to destroy it.
     static void PutKillerShot()
     {
-        PutShot(0, 2, SIDE_ENEMY, 9999, 0, PlayerX + 50, 1900);   // 徹甲弾(小)
+        PutShot(0, 2, SIDE_ENEMY, 9999, 0, PlayerX + 50, 1900);  // 徹甲弾(小)
     }
 
     bool inBattle_ = false;
@@ -166,7 +165,7 @@ TEST_F(BattleFlowTest, TheIntroFadesInDiscardsTypedCharactersAndHeldKeysActAtOnc
     headless::SetFrameHook([&](int frame) {
         if (frame > kRunaway) abort();
         const headless::Picture& shown = headless::LastPresented();
-        if (frame == 0) firstIntro = Rgb(shown, 10, 234);   // the HP gauge under the black box
+        if (frame == 0) firstIntro = Rgb(shown, 10, 234);  // the HP gauge under the black box
         if (frame == kIntroFrames - 1) {
             lastIntro = Rgb(shown, 10, 234);
             startX = PlayerX;
@@ -183,7 +182,7 @@ TEST_F(BattleFlowTest, TheIntroFadesInDiscardsTypedCharactersAndHeldKeysActAtOnc
     headless::SetFrameHook(nullptr);
 
     EXPECT_EQ(firstIntro, 0x000000u);
-    EXPECT_TRUE(NearColour(lastIntro, 0xFEFE00, 2)) << std::hex << lastIntro;   // alpha 1 over yellow
+    EXPECT_TRUE(NearColour(lastIntro, 0xFEFE00, 2)) << std::hex << lastIntro;  // alpha 1 over yellow
     EXPECT_EQ(startX, 1470);
     EXPECT_EQ(firstX, 1480);
     EXPECT_EQ(firstTime, 1999);
@@ -209,7 +208,7 @@ TEST_F(BattleFlowTest, OutcomesAndRecords)
         const char* centred;
         bool defeat;
         const char* weapon;
-        int progress, bestTime, bestScore;   // -1: unchanged from the preset
+        int progress, bestTime, bestScore;  // -1: unchanged from the preset
     };
     auto at = [](int when, std::function<void()> what) {
         return [when, what](int b) {
@@ -218,18 +217,38 @@ TEST_F(BattleFlowTest, OutcomesAndRecords)
     };
     const Case cases[] = {
         {"quota clear, tank intact", 0, at(3, [] { Score = 0; }), "YOU WIN!", false, nullptr, 1, -2, -1},
-        {"quota clear while the tank is dying", 0, at(3, [] { Score = 0; PutKillerShot(); }),
+        {"quota clear while the tank is dying", 0,
+         at(3,
+            [] {
+                Score = 0;
+                PutKillerShot();
+            }),
          nullptr, true, "徹甲弾(小)", 0, -1, -1},
         {"quota clear with the time run out", 0,
-         at(3, [] { Score = 0; TimeLeft = 1; PutEnemy(0, 0, 1000, DIR_RIGHT); }),
+         at(3,
+            [] {
+                Score = 0;
+                TimeLeft = 1;
+                PutEnemy(0, 0, 1000, DIR_RIGHT);
+            }),
          "TIME UP!", false, nullptr, 0, -1, -1},
         {"a shot", 0, at(3, [] { PutKillerShot(); }), nullptr, true, "徹甲弾(小)", 0, -1, -1},
-        {"a shot with too little time left", 0, at(3, [] { PutKillerShot(); TimeLeft = 3; }),
+        {"a shot with too little time left", 0,
+         at(3,
+            [] {
+                PutKillerShot();
+                TimeLeft = 3;
+            }),
          "TIME UP!", false, nullptr, 0, -1, -1},
-        {"self-destruct", 0, at(3, [] { headless::TypeChar(headless::FrameNumber(), '0'); }),
-         nullptr, true, nullptr, 0, -1, -1},
+        {"self-destruct", 0, at(3, [] { headless::TypeChar(headless::FrameNumber(), '0'); }), nullptr, true, nullptr, 0,
+         -1, -1},
         {"time-up", 0, at(3, [] { TimeLeft = 2; }), "TIME UP!", false, nullptr, 0, -1, -1},
-        {"endurance", 1, at(3, [] { Score = 777; headless::TypeChar(headless::FrameNumber(), '0'); }),
+        {"endurance", 1,
+         at(3,
+            [] {
+                Score = 777;
+                headless::TypeChar(headless::FrameNumber(), '0');
+            }),
          "GAME END", false, nullptr, 0, -1, 777},
     };
     for (const Case& c : cases) {
@@ -335,7 +354,7 @@ TEST_F(BattleFlowTest, PauseFreezesTheBattleAndDropsWhatIsTypedDuringIt)
         EXPECT_EQ(f.reload, during[0].reload);
         EXPECT_EQ(f.shotY, during[0].shotY);
     }
-    EXPECT_TRUE(NearColour(pausedGauge, 0x808000, 3)) << std::hex << pausedGauge;   // darkened once
+    EXPECT_TRUE(NearColour(pausedGauge, 0x808000, 3)) << std::hex << pausedGauge;  // darkened once
     EXPECT_EQ(hpAfter, 200);
     EXPECT_EQ(numbersAfter, 0);
     ASSERT_TRUE(box_.seen);

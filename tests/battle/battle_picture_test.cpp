@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        StartState(0, 0, 0);   // サターン: 200 HP; reloads 100, 10, 300
+        StartState(0, 0, 0);  // サターン: 200 HP; reloads 100, 10, 300
     }
 
     static void Draw(int frame = 0)
@@ -93,20 +93,18 @@ protected:
 
 TEST_F(BattlePictureTest, GaugesShowHpAndReloadsAtTheirValues)
 {
-    PlayerHp = 100;      // 60 x 100 / 200 = 30 pixels
-    MainReload = 50;     // 36 x 50 / 100 = 18 pixels
+    PlayerHp = 100;   // 60 x 100 / 200 = 30 pixels
+    MainReload = 50;  // 36 x 50 / 100 = 18 pixels
     SubReload = 0;
-    SpecialReload = 300; // full
-    Draw(10);            // blink-off: no warning box over the name
+    SpecialReload = 300;  // full
+    Draw(10);             // blink-off: no warning box over the name
     struct Probe {
         int x;
         uint32_t colour;
     };
     const Probe probes[] = {
-        {1, kYellow}, {30, kYellow}, {31, kRed}, {60, kRed}, {61, kBlack},
-        {67, kGreen}, {84, kGreen}, {85, kBlue}, {102, kBlue},
-        {127, kBlue}, {162, kBlue},
-        {187, kGreen}, {222, kGreen},
+        {1, kYellow}, {30, kYellow}, {31, kRed},   {60, kRed},   {61, kBlack},  {67, kGreen},  {84, kGreen},
+        {85, kBlue},  {102, kBlue},  {127, kBlue}, {162, kBlue}, {187, kGreen}, {222, kGreen},
     };
     for (const Probe& p : probes) {
         EXPECT_EQ(Pixel(p.x, 234), p.colour) << "x " << p.x;
@@ -125,7 +123,7 @@ TEST_F(BattlePictureTest, WarningBoxesBlinkTenFramesOnTenOff)
 {
     struct Case {
         int frame, hp, time;
-        uint32_t nameBox, timeBox;   // kBlack: no box
+        uint32_t nameBox, timeBox;  // kBlack: no box
     };
     const Case cases[] = {
         {0, 100, 300, kWarningBlue, kWarningBlue},
@@ -162,7 +160,7 @@ TEST_F(BattlePictureTest, WarningBoxesBlinkTenFramesOnTenOff)
 
 TEST_F(BattlePictureTest, HpNumbersAreDrawnInBlackOverTheGauges)
 {
-    PutEnemy(0, 0, 2000, DIR_RIGHT);   // box at x 120, y 130
+    PutEnemy(0, 0, 2000, DIR_RIGHT);  // box at x 120, y 130
     Draw(10);
     EXPECT_EQ(CountOf(kBlack, 1, 229, 61, 239), 0);
     EXPECT_EQ(CountOf(kBlack, 120, 141, 160, 149), 0);
@@ -175,9 +173,9 @@ TEST_F(BattlePictureTest, HpNumbersAreDrawnInBlackOverTheGauges)
 TEST_F(BattlePictureTest, EnemyStatusBoxTrailsTheEnemy)
 {
     // Moving right in the near row: box at (X / 10 - 80, 130).
-    PutEnemy(0, 0, 2000, DIR_RIGHT);    // ヴァーチャル: 100 HP, reload 100
-    EnemySlots[0].Hp = 50;              // 40 x 50 / 100 = 20 pixels
-    EnemySlots[0].Reload = 50;          // 25 x 50 / 100 = 12 pixels
+    PutEnemy(0, 0, 2000, DIR_RIGHT);  // ヴァーチャル: 100 HP, reload 100
+    EnemySlots[0].Hp = 50;            // 40 x 50 / 100 = 20 pixels
+    EnemySlots[0].Reload = 50;        // 25 x 50 / 100 = 12 pixels
     // Moving left in the middle row: 10 pixels right of its drawn 18.
     PutEnemy(1, 0, 1000, DIR_LEFT);
     // Dying: no box.
@@ -208,7 +206,7 @@ TEST_F(BattlePictureTest, EnemyStatusBoxTrailsTheEnemy)
 
 TEST_F(BattlePictureTest, FlashesAndDestructionsBlendTheSprites)
 {
-    PutEnemy(0, 0, 1000, DIR_RIGHT);   // drawn at (100, 110), 24 x 40
+    PutEnemy(0, 0, 1000, DIR_RIGHT);  // drawn at (100, 110), 24 x 40
     Draw(10);
     int ex, ey;
     uint32_t enemy;
@@ -222,8 +220,7 @@ TEST_F(BattlePictureTest, FlashesAndDestructionsBlendTheSprites)
         int enemyAlpha, tankAlpha;
     };
     const Case cases[] = {
-        {0, 0, 0}, {4, 0, 0}, {5, 255, 255}, {9, 255, 255},
-        {256, 255, 127}, {257, 247, 123}, {287, 7, 3},
+        {0, 0, 0}, {4, 0, 0}, {5, 255, 255}, {9, 255, 255}, {256, 255, 127}, {257, 247, 123}, {287, 7, 3},
     };
     for (const Case& c : cases) {
         EnemySlots[0].Anim = c.anim;
@@ -244,7 +241,7 @@ TEST_F(BattlePictureTest, FlashesAndDestructionsBlendTheSprites)
 
 TEST_F(BattlePictureTest, TheFarRowIsStretchedToHalfSize)
 {
-    PutEnemy(ROW_FAR_GROUND, 0, 1000, DIR_RIGHT);   // 24 wide: 12 x 20 at (100, 50)
+    PutEnemy(ROW_FAR_GROUND, 0, 1000, DIR_RIGHT);  // 24 wide: 12 x 20 at (100, 50)
     Draw(10);
     EXPECT_EQ(CountOf(kGrey, 100, 30, 124, 50), 24 * 20);
     EXPECT_EQ(CountOf(kGrey, 112, 50, 124, 70), 12 * 20);
@@ -253,7 +250,7 @@ TEST_F(BattlePictureTest, TheFarRowIsStretchedToHalfSize)
 
 TEST_F(BattlePictureTest, TheMiddleRowIsStretchedToThreeQuarters)
 {
-    PutEnemy(ROW_MIDDLE_GROUND, 0, 1000, DIR_RIGHT);   // 18 x 30 at (100, 80)
+    PutEnemy(ROW_MIDDLE_GROUND, 0, 1000, DIR_RIGHT);  // 18 x 30 at (100, 80)
     Draw(10);
     EXPECT_EQ(CountOf(kGrey, 100, 70, 124, 80), 24 * 10);
     EXPECT_EQ(CountOf(kGrey, 118, 80, 124, 110), 6 * 30);

@@ -27,9 +27,9 @@ TEST_F(EnemyRulesTest, OnlyAReadyUnhurtEnemyWhollyOnTheFieldFires)
         bool eligible;
     };
     const Case cases[] = {
-        {-1, ANIM_NONE, 100, false}, {0, ANIM_NONE, 100, true},
-        {limit, ANIM_NONE, 100, true}, {limit + 1, ANIM_NONE, 100, false},
-        {1000, 3, 100, false}, {1000, 260, 100, false}, {1000, ANIM_NONE, 99, false},
+        {-1, ANIM_NONE, 100, false},        {0, ANIM_NONE, 100, true}, {limit, ANIM_NONE, 100, true},
+        {limit + 1, ANIM_NONE, 100, false}, {1000, 3, 100, false},     {1000, 260, 100, false},
+        {1000, ANIM_NONE, 99, false},
     };
     for (const Case& c : cases) {
         StartState(1, 0, 0);
@@ -141,17 +141,17 @@ TEST_F(EnemyRulesTest, LeavingTheFieldEmptiesTheRow)
     // フィールド兵 in the near row: 23 wide, speed 5.
     struct Case {
         int x, dir, anim;
-        int type;   // after the move
+        int type;  // after the move
     };
     const Case cases[] = {
-        {-230, DIR_RIGHT, ANIM_NONE, 3},    // just entered at the left
-        {FIELD_WIDTH, DIR_LEFT, ANIM_NONE, 3},   // just entered at the right
+        {-230, DIR_RIGHT, ANIM_NONE, 3},        // just entered at the left
+        {FIELD_WIDTH, DIR_LEFT, ANIM_NONE, 3},  // just entered at the right
         {3194, DIR_RIGHT, ANIM_NONE, 3},
         {3195, DIR_RIGHT, ANIM_NONE, -1},
         {-224, DIR_LEFT, ANIM_NONE, 3},
         {-225, DIR_LEFT, ANIM_NONE, -1},
-        {3195, DIR_RIGHT, 4, -1},           // a flashing enemy moves and can leave
-        {3195, DIR_RIGHT, 256, 3},          // a dying one stands
+        {3195, DIR_RIGHT, 4, -1},   // a flashing enemy moves and can leave
+        {3195, DIR_RIGHT, 256, 3},  // a dying one stands
     };
     for (const Case& c : cases) {
         PutEnemy(0, 3, c.x, c.dir);
@@ -163,7 +163,7 @@ TEST_F(EnemyRulesTest, LeavingTheFieldEmptiesTheRow)
 
 TEST_F(EnemyRulesTest, ReloadRunsAlsoForDyingEnemiesAndStopsAtTheReloadTime)
 {
-    PutEnemy(0, 3, 1000, DIR_RIGHT);   // reload 10
+    PutEnemy(0, 3, 1000, DIR_RIGHT);  // reload 10
     EnemySlots[0].Reload = 0;
     EnemySlots[0].Anim = 270;
     for (int n = 0; n < 9; n++) {

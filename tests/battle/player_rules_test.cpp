@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        StartState(0, 0, 0);   // サターン: 26 wide, mobility 10, starts at 1470
+        StartState(0, 0, 0);  // サターン: 26 wide, mobility 10, starts at 1470
     }
 };
 
@@ -30,14 +30,9 @@ TEST_F(PlayerRulesTest, MovementClampsRightThenLeft)
         int end;
     };
     const Case cases[] = {
-        {1470, true, true, 1470},
-        {2935, true, true, 2930},   // the right move is cut at 2940, the left one is not
-        {2940, true, true, 2930},
-        {2935, true, false, 2940},
-        {1470, true, false, 1480},
-        {5, false, true, 0},
-        {0, false, true, 0},
-        {0, true, true, 0},
+        {1470, true, true, 1470}, {2935, true, true, 2930},  // the right move is cut at 2940, the left one is not
+        {2940, true, true, 2930}, {2935, true, false, 2940}, {1470, true, false, 1480},
+        {5, false, true, 0},      {0, false, true, 0},       {0, true, true, 0},
     };
     for (const Case& c : cases) {
         PlayerX = c.start;
@@ -119,7 +114,7 @@ TEST_F(PlayerRulesTest, TheLastRoundLeavesTheCounterAtZero)
 
 TEST_F(PlayerRulesTest, ATankWithoutSpecialWeaponNeverFiresIt)
 {
-    StartState(0, 0, 3);   // スターマン
+    StartState(0, 0, 3);  // スターマン
     KeyState[KEY_C] = 1;
     for (int frame = 0; frame < 20; frame++) {
         FirePlayerWeapons();
@@ -181,14 +176,14 @@ TEST_F(PlayerRulesTest, AfterAPauseTheCharacterTypedAfterItsEnterActs)
     headless::TypeChar(frame + 3, CHAR_ENTER);
     headless::TypeChar(frame + 3, '9');
     HandleTypedCharacter();
-    EXPECT_EQ(headless::FrameNumber(), frame + 4);   // the pause ended frames until its Enter
+    EXPECT_EQ(headless::FrameNumber(), frame + 4);  // the pause ended frames until its Enter
     EXPECT_EQ(ShowHpNumbers, 1);
     EXPECT_EQ(GetCharInput(0), 0);
 }
 
 TEST_F(PlayerRulesTest, EnduranceRefillGivesARoundPer15000OverTheFullCount)
 {
-    StartState(0, 1, 0);   // main gun 40 rounds, reload 100
+    StartState(0, 1, 0);  // main gun 40 rounds, reload 100
     MainRounds = 0;
     MainReload = 0;
     int frame = 0;
@@ -198,7 +193,7 @@ TEST_F(PlayerRulesTest, EnduranceRefillGivesARoundPer15000OverTheFullCount)
         frame++;
     }
     EXPECT_EQ(frame, 375);
-    EXPECT_EQ(MainReload, 0);   // the refilled round still waits a whole reload
+    EXPECT_EQ(MainReload, 0);  // the refilled round still waits a whole reload
     for (int n = 0; n < 99; n++) {
         ReloadPlayerWeapons();
     }
@@ -217,7 +212,7 @@ TEST_F(PlayerRulesTest, EnduranceRefillGivesARoundPer15000OverTheFullCount)
 
 TEST_F(PlayerRulesTest, A999RoundMountRefillsAfter15Or16Frames)
 {
-    StartState(0, 1, 10);   // 拷問冥帝: 999 rounds in every mount
+    StartState(0, 1, 10);  // 拷問冥帝: 999 rounds in every mount
     MainRounds = 0;
     std::vector<int> gaps;
     int last = 0;

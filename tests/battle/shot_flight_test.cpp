@@ -25,12 +25,9 @@ TEST_F(ShotFlightTest, StepAndDriftFollowTheZoneBeforeTheMove)
     // Speed 24: near 24 down/up, middle 18, far 12; wide drift 12/9/6,
     // narrow drift 8/6/4.
     const Case cases[] = {
-        {SIDE_PLAYER, 1300, SPREAD_STRAIGHT, -24, 0},
-        {SIDE_PLAYER, 1300, SPREAD_WIDE_RIGHT, -24, 12},
-        {SIDE_PLAYER, 1299, SPREAD_NARROW_LEFT, -18, -6},
-        {SIDE_PLAYER, 899, SPREAD_WIDE_LEFT, -12, -6},
-        {SIDE_ENEMY, 899, SPREAD_NARROW_RIGHT, 12, 4},
-        {SIDE_ENEMY, 1000, SPREAD_WIDE_RIGHT, 18, 9},
+        {SIDE_PLAYER, 1300, SPREAD_STRAIGHT, -24, 0},     {SIDE_PLAYER, 1300, SPREAD_WIDE_RIGHT, -24, 12},
+        {SIDE_PLAYER, 1299, SPREAD_NARROW_LEFT, -18, -6}, {SIDE_PLAYER, 899, SPREAD_WIDE_LEFT, -12, -6},
+        {SIDE_ENEMY, 899, SPREAD_NARROW_RIGHT, 12, 4},    {SIDE_ENEMY, 1000, SPREAD_WIDE_RIGHT, 18, 9},
         {SIDE_ENEMY, 1500, SPREAD_NARROW_LEFT, 24, -8},
     };
     for (const Case& c : cases) {
@@ -62,15 +59,11 @@ TEST_F(ShotFlightTest, OffFieldBoundaries)
         bool freed;
     };
     const Case cases[] = {
-        {-50, 1500, true},    // ShotLeft = -10 x width (near zone, 5 wide)
-        {-49, 1500, false},
-        {3199, 1500, false},
-        {3200, 1500, true},
-        {1600, 2159, false},  // top still above the status bar
-        {1600, 2160, true},
-        {1600, -19, false},   // far zone: 2 high, so -20 is wholly above
-        {1600, -20, true},
-        {-34, 100, false},    // far zone: 2 wide, ShotLeft = X + 15
+        {-50, 1500, true},  // ShotLeft = -10 x width (near zone, 5 wide)
+        {-49, 1500, false}, {3199, 1500, false},
+        {3200, 1500, true}, {1600, 2159, false},  // top still above the status bar
+        {1600, 2160, true}, {1600, -19, false},   // far zone: 2 high, so -20 is wholly above
+        {1600, -20, true},  {-34, 100, false},    // far zone: 2 wide, ShotLeft = X + 15
         {-35, 100, true},
     };
     for (const Case& c : cases) {
@@ -83,7 +76,7 @@ TEST_F(ShotFlightTest, OffFieldBoundaries)
 
 TEST_F(ShotFlightTest, CrossingIntoTheMiddleZoneMovesByTheNearStepAndShrinksAtOnce)
 {
-    PutShot(0, 2, SIDE_PLAYER, 1, 7, 1600, 1305);   // 徹甲弾(小) 7x10
+    PutShot(0, 2, SIDE_PLAYER, 1, 7, 1600, 1305);  // 徹甲弾(小) 7x10
     MoveShots();
     EXPECT_EQ(ShotPool[0].Y, 1298);
     EXPECT_EQ(ShotDrawWidth(0), 5);

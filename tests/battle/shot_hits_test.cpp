@@ -36,9 +36,9 @@ TEST_F(ShotHitsTest, TankBandBottomEdgeAndColumns)
         bool hits;
     };
     const Case cases[] = {
-        {150, 190, false}, {150, 191, true}, {150, 215, true}, {150, 216, false},
-        {141, 200, false}, {142, 200, true},   // ending one column left of the tank still hits
-        {172, 200, true}, {173, 200, false},
+        {150, 190, false}, {150, 191, true},  {150, 215, true},
+        {150, 216, false}, {141, 200, false}, {142, 200, true},  // ending one column left of the tank still hits
+        {172, 200, true},  {173, 200, false},
     };
     for (const Case& c : cases) {
         StartState(0, 0, 0);
@@ -76,7 +76,7 @@ TEST_F(ShotHitsTest, OnlyTheLowestEntryHitsPerFrameAndAFlashingTankLetsShotsPass
 
 TEST_F(ShotHitsTest, ArmourAtLeastThePowerStillCountsAsAHit)
 {
-    PutShot(0, 2, SIDE_ENEMY, 5, 7, 1500, 1900);   // 徹甲弾(小), kind 1, power = armour
+    PutShot(0, 2, SIDE_ENEMY, 5, 7, 1500, 1900);  // 徹甲弾(小), kind 1, power = armour
     HitShots();
     EXPECT_EQ(PlayerHp, 200);
     EXPECT_EQ(PlayerAnim, 0);
@@ -87,7 +87,7 @@ TEST_F(ShotHitsTest, ArmourAtLeastThePowerStillCountsAsAHit)
 TEST_F(ShotHitsTest, AKillingHitStopsTheMusicAndNamesTheWeapon)
 {
     PlayerHp = 30;
-    PutShot(0, 2, SIDE_ENEMY, 100, 7, 1500, 1900);   // 徹甲弾(小), kind 1
+    PutShot(0, 2, SIDE_ENEMY, 100, 7, 1500, 1900);  // 徹甲弾(小), kind 1
     HitShots();
     EXPECT_EQ(PlayerHp, 0);
     EXPECT_EQ(PlayerAnim, DESTRUCTION_START);
@@ -98,7 +98,7 @@ TEST_F(ShotHitsTest, AKillingHitStopsTheMusicAndNamesTheWeapon)
 
 TEST_F(ShotHitsTest, APiercingShotFliesOnAfterHittingTheTank)
 {
-    PutShot(0, 13, SIDE_ENEMY, 80, 12, 1500, 1600);   // 鉛筆(大) 13x40, kind 2
+    PutShot(0, 13, SIDE_ENEMY, 80, 12, 1500, 1600);  // 鉛筆(大) 13x40, kind 2
     HitShots();
     EXPECT_EQ(PlayerAnim, 0);
     EXPECT_EQ(ShotPool[0].Weapon, 13);
@@ -115,7 +115,7 @@ TEST_F(ShotHitsTest, EachRowIsHitOnlyInTheLowerHalfOfItsSprite)
         const int tops[] = {band.first - 1, band.first, band.last, band.last + 1};
         for (int top : tops) {
             StartState(0, 0, 0);
-            PutEnemy(band.row, 0, 1000, DIR_RIGHT);   // ヴァーチャル: 100 HP, armour 10
+            PutEnemy(band.row, 0, 1000, DIR_RIGHT);  // ヴァーチャル: 100 HP, armour 10
             PutShot(0, 0, SIDE_PLAYER, 20, 15, 1000, top * 10);
             HitShots();
             bool hits = top >= band.first && top <= band.last;
@@ -143,7 +143,7 @@ TEST_F(ShotHitsTest, FlashingAndDyingEnemiesLetPlayerShotsPass)
 TEST_F(ShotHitsTest, APiercingShotHitsOneRowAndFliesOn)
 {
     PutEnemy(0, 0, 1500, DIR_RIGHT);
-    PutShot(0, 8, SIDE_PLAYER, 100, 15, 1400, 1400);   // 波動砲 25x39, kind 2
+    PutShot(0, 8, SIDE_PLAYER, 100, 15, 1400, 1400);  // 波動砲 25x39, kind 2
     HitShots();
     EXPECT_EQ(EnemySlots[0].Hp, 10);
     EXPECT_EQ(ShotPool[0].Weapon, 8);
@@ -156,12 +156,15 @@ TEST_F(ShotHitsTest, ScoreLimitsInBothModes)
         int mode, scoreBefore, scoreAfter;
     };
     const Case cases[] = {
-        {0, 50, 0}, {0, 1000, 900}, {1, 999950, 999999}, {1, 0, 100},
+        {0, 50, 0},
+        {0, 1000, 900},
+        {1, 999950, 999999},
+        {1, 0, 100},
     };
     for (const Case& c : cases) {
         StartState(0, c.mode, 0);
         Score = c.scoreBefore;
-        PutEnemy(0, 0, 1000, DIR_RIGHT);   // 100 points
+        PutEnemy(0, 0, 1000, DIR_RIGHT);  // 100 points
         PutShot(0, 0, SIDE_PLAYER, 500, 15, 1000, 1400);
         HitShots();
         EXPECT_EQ(Score, c.scoreAfter) << "mode " << c.mode << " from " << c.scoreBefore;
@@ -179,8 +182,8 @@ TEST_F(ShotHitsTest, DeathWeaponFiresFromTheHalvedMuzzleOfTheFarRow)
     PutShot(0, 0, SIDE_PLAYER, 999, 15, 1000, 650);
     HitShots();
 
-    const int spreads[] = {SPREAD_STRAIGHT, SPREAD_NARROW_RIGHT, SPREAD_NARROW_LEFT,
-                           SPREAD_WIDE_RIGHT, SPREAD_WIDE_LEFT};
+    const int spreads[] = {SPREAD_STRAIGHT, SPREAD_NARROW_RIGHT, SPREAD_NARROW_LEFT, SPREAD_WIDE_RIGHT,
+                           SPREAD_WIDE_LEFT};
     EXPECT_EQ(ShotPool[0].Weapon, -1);
     for (int n = 0; n < 5; n++) {
         const Shot& shot = ShotPool[1 + n];

@@ -1,6 +1,6 @@
 // The shot pool and the geometry of depth zones and enemy rows.
-#include "battle/geometry.h"
 #include "battle/shot_pool.h"
+#include "battle/geometry.h"
 #include "data/game_data.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -20,7 +20,7 @@ protected:
 
 TEST_F(ShotPoolTest, TripleShotFillsTheLowestEntriesStraightThenNarrowAndSoundsOnce)
 {
-    FireWeapon(6, SIDE_PLAYER, 200, 10, 1230, 1760);   // 3連ミサイル, triple
+    FireWeapon(6, SIDE_PLAYER, 200, 10, 1230, 1760);  // 3連ミサイル, triple
 
     EXPECT_EQ(OccupiedShots(), 3);
     EXPECT_EQ(ShotPool[0].Spread, SPREAD_STRAIGHT);
@@ -44,7 +44,7 @@ TEST_F(ShotPoolTest, QuintupleShotIntoACrowdedPoolKeepsTheMiddleOfTheSpread)
     ShotPool[5].Weapon = -1;
     ShotPool[9].Weapon = -1;
 
-    FireWeapon(10, SIDE_ENEMY, 120, 10, 500, 600);   // 5連ミサイル, quintuple
+    FireWeapon(10, SIDE_ENEMY, 120, 10, 500, 600);  // 5連ミサイル, quintuple
 
     EXPECT_EQ(OccupiedShots(), SHOT_POOL_SIZE);
     EXPECT_EQ(ShotPool[5].Spread, SPREAD_STRAIGHT);
@@ -58,7 +58,7 @@ TEST_F(ShotPoolTest, FiringIntoAFullPoolPlacesNothingButStillSounds)
     for (int i = 0; i < SHOT_POOL_SIZE; i++) {
         PutShot(i, 0, SIDE_PLAYER, 1, 0, 100, 1500);
     }
-    FireWeapon(8, SIDE_PLAYER, 100, 15, 0, 0);   // 波動砲
+    FireWeapon(8, SIDE_PLAYER, 100, 15, 0, 0);  // 波動砲
 
     EXPECT_EQ(ShotPool[0].Weapon, 0);
     EXPECT_EQ(ShotPool[0].X, 100);
@@ -72,8 +72,8 @@ TEST_F(ShotPoolTest, ZonesChangeAt900And1300)
         DepthZone zone;
     };
     const Case cases[] = {
-        {-500, ZONE_FAR}, {899, ZONE_FAR}, {900, ZONE_MIDDLE}, {1299, ZONE_MIDDLE},
-        {1300, ZONE_NEAR}, {2100, ZONE_NEAR},
+        {-500, ZONE_FAR},    {899, ZONE_FAR},   {900, ZONE_MIDDLE},
+        {1299, ZONE_MIDDLE}, {1300, ZONE_NEAR}, {2100, ZONE_NEAR},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ZoneOfY(c.y), c.zone) << "Y " << c.y;
@@ -113,9 +113,9 @@ TEST_F(ShotPoolTest, EnemySizesByRow)
         int row, type, width, height;
     };
     const Case cases[] = {
-        {ROW_NEAR_GROUND, 1, 30, 40},     // インスタンス, 30 wide
-        {ROW_MIDDLE_GROUND, 1, 22, 30},   // 3 x 30 / 4
-        {ROW_FAR_GROUND, 18, 12, 20},     // 受験生突撃隊, 25 wide
+        {ROW_NEAR_GROUND, 1, 30, 40},    // インスタンス, 30 wide
+        {ROW_MIDDLE_GROUND, 1, 22, 30},  // 3 x 30 / 4
+        {ROW_FAR_GROUND, 18, 12, 20},    // 受験生突撃隊, 25 wide
         {ROW_AIR, 13, 40, 40},
     };
     for (const Case& c : cases) {

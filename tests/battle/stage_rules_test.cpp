@@ -80,9 +80,9 @@ TEST_F(StageRulesTest, TheQuotaClearDestroysEveryEnemyWithoutPoints)
 {
     PutEnemy(0, 0, 1000, DIR_RIGHT);
     PutEnemy(1, 1, 1000, DIR_LEFT);
-    EnemySlots[1].Anim = 270;   // already dying: starts afresh
+    EnemySlots[1].Anim = 270;  // already dying: starts afresh
     PutEnemy(3, 12, 1000, DIR_LEFT);
-    EnemySlots[3].Anim = 4;     // flashing
+    EnemySlots[3].Anim = 4;  // flashing
     Score = 0;
 
     EXPECT_EQ(CheckQuotaClear(), 0);
@@ -92,9 +92,9 @@ TEST_F(StageRulesTest, TheQuotaClearDestroysEveryEnemyWithoutPoints)
         EXPECT_EQ(EnemySlots[k].Hp, 0);
         EXPECT_EQ(EnemySlots[k].Anim, DESTRUCTION_START);
     }
-    EXPECT_EQ(OccupiedShots(), 0);   // no death weapon
-    EXPECT_THAT(AudioEvents(), ElementsAre("music-stop", "sound 07", "music-stop", "sound 07",
-                                           "music-stop", "sound 07"));
+    EXPECT_EQ(OccupiedShots(), 0);  // no death weapon
+    EXPECT_THAT(AudioEvents(),
+                ElementsAre("music-stop", "sound 07", "music-stop", "sound 07", "music-stop", "sound 07"));
 
     // Once cleared and empty, the battle ends.
     for (EnemySlot& slot : EnemySlots) {
@@ -139,7 +139,7 @@ TEST_F(StageRulesTest, AHitFlashIsDrawnOnNineFrames)
 {
     PutEnemy(0, 0, 1000, DIR_RIGHT);
     EnemySlots[0].Hp = 1000;
-    PutShot(0, 0, SIDE_PLAYER, 20, 0, 1000, 1400);   // motionless, hits in the first frame
+    PutShot(0, 0, SIDE_PLAYER, 20, 0, 1000, 1400);  // motionless, hits in the first frame
     int end;
     std::vector<int> drawn = DrawnCounters([] { return EnemySlots[0].Anim; }, &end);
     EXPECT_THAT(drawn, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
@@ -166,7 +166,7 @@ TEST_F(StageRulesTest, DestructionsAreDrawnOn31Or32Frames)
         EXPECT_EQ(drawn.front(), first) << how;
         EXPECT_EQ(drawn.back(), 287) << how;
         EXPECT_EQ(static_cast<int>(drawn.size()), 288 - first) << how;
-        EXPECT_EQ(end, 288 - first) << how;   // 0-based: the 32nd or 33rd frame ends it
+        EXPECT_EQ(end, 288 - first) << how;  // 0-based: the 32nd or 33rd frame ends it
         EXPECT_EQ(PlayerVisible, 0);
         EXPECT_EQ(PlayerAnim, ANIM_NONE);
     }
@@ -197,7 +197,7 @@ TEST_F(StageRulesTest, AfterTheQuotaClearTheBattleEndsInThe33rdFrame)
     int end;
     std::vector<int> drawn = DrawnCounters([] { return EnemySlots[0].Anim; }, &end);
     EXPECT_EQ(StageCleared, 1);
-    EXPECT_EQ(drawn.front(), 256);   // the clear restarted the kill's destruction
+    EXPECT_EQ(drawn.front(), 256);  // the clear restarted the kill's destruction
     EXPECT_EQ(drawn.size(), 32u);
     EXPECT_EQ(end, 32);
     EXPECT_EQ(PlayerVisible, 1);

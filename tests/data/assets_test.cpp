@@ -49,7 +49,10 @@ private:
     int fd_ = -1;
 };
 
-std::vector<std::string> Sheets() { return {"GRchrdt.dat", "GRweap.dat", "GRobjdt.dat"}; }
+std::vector<std::string> Sheets()
+{
+    return {"GRchrdt.dat", "GRweap.dat", "GRobjdt.dat"};
+}
 
 std::vector<std::string> Effects(int count)
 {

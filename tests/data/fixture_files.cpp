@@ -89,8 +89,8 @@ void WriteWave(const std::string& path, int sampleRate, int frames, int16_t valu
     PutLe(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
     PutLe(out, 16, 4);
-    PutLe(out, 1, 2);                 // PCM
-    PutLe(out, 1, 2);                 // mono
+    PutLe(out, 1, 2);  // PCM
+    PutLe(out, 1, 2);  // mono
     PutLe(out, sampleRate, 4);
     PutLe(out, sampleRate * 2, 4);
     PutLe(out, 2, 2);
@@ -105,11 +105,10 @@ void WriteWave(const std::string& path, int sampleRate, int frames, int16_t valu
 void WriteMidi(const std::string& path)
 {
     static const uint8_t kSong[] = {
-        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-        'M', 'T', 'r', 'k', 0, 0, 0, 12,
-        0x00, 0x90, 0x3C, 0x40,   // note on
-        0x60, 0x80, 0x3C, 0x00,   // a beat later, note off
-        0x00, 0xFF, 0x2F, 0x00,   // end of track
+        'M',  'T',  'h',  'd',  0,   0, 0, 6, 0,  0,    0,    1,    0,
+        96,   'M',  'T',  'r',  'k', 0, 0, 0, 12, 0x00, 0x90, 0x3C, 0x40,  // note on
+        0x60, 0x80, 0x3C, 0x00,                                            // a beat later, note off
+        0x00, 0xFF, 0x2F, 0x00,                                            // end of track
     };
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(kSong), sizeof kSong);

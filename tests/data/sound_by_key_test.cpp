@@ -36,7 +36,7 @@ protected:
 TEST_F(ByKey, MusicKeyPlaysItsFileWithThePlayType)
 {
     PlayMusicByKey(0x11, PLAY_LOOP);
-    PlayMusicByKey(0x100 + 0x02, PLAY_LOOP);   // only the low byte counts
+    PlayMusicByKey(0x100 + 0x02, PLAY_LOOP);  // only the low byte counts
     std::vector<std::string> started = Details("music-start");
     ASSERT_EQ(started.size(), 2u);
     EXPECT_TRUE(EndsWith(started[0], "11brown.dat|3")) << started[0];
@@ -57,7 +57,7 @@ TEST_F(ByKey, UnknownMusicKeyLeavesTheMusicPlaying)
 TEST_F(ByKey, EffectsPlayInTheOrderAsked)
 {
     PlaySoundByKey(0x15);
-    PlaySoundByKey(0x99);        // no entry: nothing
+    PlaySoundByKey(0x99);  // no entry: nothing
     PlaySoundByKey(0x200 + 0x07);
     PlaySoundByKey(0x15);
     std::vector<std::string> played = Details("sound");

@@ -195,8 +195,8 @@ TEST(Tables, NamesFitTheirFields)
             longest.insert(stage.Name);
         }
     }
-    EXPECT_EQ(longest, (std::set<std::string>{"ロックフィールド", "ウィストブランチ", "ウォーターホール",
-                                              "フォワードケープ"}));
+    EXPECT_EQ(longest,
+              (std::set<std::string>{"ロックフィールド", "ウィストブランチ", "ウォーターホール", "フォワードケープ"}));
 }
 
 // The sheets are made to the smallest size that holds every cell; a cell

@@ -99,16 +99,16 @@ int Geometry(Display* display, Window window, const char* expected) {
             int blockX = p.left + (x - p.left) / p.scale * p.scale;
             int blockY = p.top + (y - p.top) / p.scale * p.scale;
             if (Rgb(im, x, y) != Rgb(im, blockX, blockY)) {
-                std::printf("pixel (%d, %d) is %06lx but its %dx%d block at (%d, %d) is %06lx\n", x, y,
-                            Rgb(im, x, y), p.scale, p.scale, blockX, blockY, Rgb(im, blockX, blockY));
+                std::printf("pixel (%d, %d) is %06lx but its %dx%d block at (%d, %d) is %06lx\n", x, y, Rgb(im, x, y),
+                            p.scale, p.scale, blockX, blockY, Rgb(im, blockX, blockY));
                 return 1;
             }
         }
     }
     const unsigned long first = Rgb(im, p.left, p.top);
     const unsigned long last = Rgb(im, right - 1, bottom - 1);
-    std::printf("window %dx%d: picture %dx%d at %d,%d, %dx%d per game pixel, first %06lx, last %06lx\n", width,
-                height, right - p.left, bottom - p.top, p.left, p.top, p.scale, p.scale, first, last);
+    std::printf("window %dx%d: picture %dx%d at %d,%d, %dx%d per game pixel, first %06lx, last %06lx\n", width, height,
+                right - p.left, bottom - p.top, p.left, p.top, p.scale, p.scale, first, last);
     if (first == 0 || last == 0) {
         std::printf("the picture's %s pixel is black: the picture does not reach its corner\n",
                     first == 0 ? "first" : "last");

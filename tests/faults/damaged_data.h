@@ -34,11 +34,8 @@ inline const char* DamageName(Damage damage)
 inline testsupport::Bytes Damaged(testsupport::Bytes bytes, Damage damage)
 {
     switch (damage) {
-    case Damage::Missing:
-        break;
-    case Damage::CutShort:
-        bytes.resize(bytes.size() / 2);
-        break;
+    case Damage::Missing: break;
+    case Damage::CutShort: bytes.resize(bytes.size() / 2); break;
     case Damage::Scrambled: {
         uint32_t noise = 2463534242u;
         for (size_t i = 64; i < bytes.size(); i++) {

@@ -47,7 +47,10 @@ void Put32(Bytes& bytes, size_t at, uint32_t value)
     for (int i = 0; i < 4; i++) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-void Append(Bytes& bytes, const char* text, size_t size) { bytes.insert(bytes.end(), text, text + size); }
+void Append(Bytes& bytes, const char* text, size_t size)
+{
+    bytes.insert(bytes.end(), text, text + size);
+}
 
 // 8-bit mono PCM, optionally with a LIST chunk before the data.
 Bytes Wave(int frames, bool listChunk, uint32_t rate = 11025)
@@ -89,10 +92,7 @@ protected:
         // the swap are still freed correctly.
         SDL_SetMemoryFunctions(WatchedMalloc, WatchedCalloc, WatchedRealloc, free);
     }
-    void TearDown() override
-    {
-        SDL_SetMemoryFunctions(mallocBefore_, callocBefore_, reallocBefore_, freeBefore_);
-    }
+    void TearDown() override { SDL_SetMemoryFunctions(mallocBefore_, callocBefore_, reallocBefore_, freeBefore_); }
 
     // Loads the bytes as an effect; the largest allocation SDL asked for
     // comes back in *largest.

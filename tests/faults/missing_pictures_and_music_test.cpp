@@ -25,16 +25,16 @@ using testsupport::Step;
 const int GuardFrame = 12000;
 
 enum class Road {
-    TitleToBriefing,   // the title, the map, a stage chosen, the briefing
-    LostBattle,        // ... the battle of the first stage lost, the map again
-    FirstEnding,       // the first win of stage index 9 and its ending, the map again
-    ThirdEnding,       // the first win of stage index 12 and its ending, the map again
+    TitleToBriefing,  // the title, the map, a stage chosen, the briefing
+    LostBattle,       // ... the battle of the first stage lost, the map again
+    FirstEnding,      // the first win of stage index 9 and its ending, the map again
+    ThirdEnding,      // the first win of stage index 12 and its ending, the map again
 };
 
 struct RoadPlan {
     int progress;
-    bool newestStage;                // Up on the map first, round to the newest stage
-    bool battle;                     // false: the window closes as the briefing starts
+    bool newestStage;  // Up on the map first, round to the newest stage
+    bool battle;       // false: the window closes as the briefing starts
     Fight fight;
     std::vector<std::string> music;  // every piece started, in order
     int savedProgress;               // -1: no battle, the fresh save stays
@@ -46,8 +46,12 @@ const RoadPlan& Plan(Road road)
         {0, false, false, Fight::Win, {"00init", "01stking", "02silenc"}, -1},
         {0, false, true, Fight::SelfDestruct, {"00init", "01stking", "02silenc", "11brown", "01stking", "02silenc"}, 0},
         {9, true, true, Fight::Win, {"00init", "01stking", "02silenc", "21psycho", "01stking", "02silenc"}, 10},
-        {12, true, true, Fight::Win,
-         {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"}, 13},
+        {12,
+         true,
+         true,
+         Fight::Win,
+         {"00init", "01stking", "02silenc", "23space", "03endwar", "01stking", "02silenc"},
+         13},
     };
     return plans[static_cast<int>(road)];
 }
@@ -70,7 +74,7 @@ std::vector<Step> StepsOf(const RoadPlan& plan)
 
 struct FileFault {
     const char* file;
-    Road road;          // a road that passes where the file is used
+    Road road;  // a road that passes where the file is used
     Damage damage;
     const char* refusal;  // what AppLog.txt says of it; nullptr: the damage may go unnoticed
 };
@@ -120,16 +124,13 @@ std::vector<FileFault> AllFileFaults()
         bool picture;
     };
     const Use uses[] = {
-        {"GRtitle.dat", Road::TitleToBriefing, true},
-        {"GRmap.dat", Road::LostBattle, true},
-        {"GRback1.dat", Road::LostBattle, true},   // the first stage's background, PNG
-        {"GRend1.dat", Road::FirstEnding, true},   // JPEG
-        {"GRend2.dat", Road::ThirdEnding, true},   // PNG
+        {"GRtitle.dat", Road::TitleToBriefing, true}, {"GRmap.dat", Road::LostBattle, true},
+        {"GRback1.dat", Road::LostBattle, true},       // the first stage's background, PNG
+        {"GRend1.dat", Road::FirstEnding, true},       // JPEG
+        {"GRend2.dat", Road::ThirdEnding, true},       // PNG
         {"00init.dat", Road::TitleToBriefing, false},  // the start-up music the game waits for
-        {"01stking.dat", Road::FirstEnding, false},
-        {"02silenc.dat", Road::LostBattle, false},
-        {"11brown.dat", Road::LostBattle, false},
-        {"03endwar.dat", Road::ThirdEnding, false},
+        {"01stking.dat", Road::FirstEnding, false},   {"02silenc.dat", Road::LostBattle, false},
+        {"11brown.dat", Road::LostBattle, false},     {"03endwar.dat", Road::ThirdEnding, false},
     };
     std::vector<FileFault> faults;
     for (const Use& use : uses) {

@@ -83,8 +83,14 @@ constexpr int kWritesPerWriter = 100000;
 // The record of stage s and tank t that write number n puts down: the
 // number itself in the first, every other made from it, so that a file
 // mixed from two writes cannot pass.
-int TimeOfWrite(int n, int s, int t) { return (n + 13 * s + t) % 3001; }
-int ScoreOfWrite(int n, int s, int t) { return s == 0 && t == 0 ? n : (n * 7 + s * t) % 1000000; }
+int TimeOfWrite(int n, int s, int t)
+{
+    return (n + 13 * s + t) % 3001;
+}
+int ScoreOfWrite(int n, int s, int t)
+{
+    return s == 0 && t == 0 ? n : (n * 7 + s * t) % 1000000;
+}
 
 void FillRecords(int n)
 {

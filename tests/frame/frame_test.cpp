@@ -36,8 +36,8 @@ TEST_P(PresentPhase, PresentsOnEveryIntervalthFrameFromTheFirst)
 
 // Index 7 lies outside the list's four items.
 INSTANTIATE_TEST_SUITE_P(, PresentPhase,
-                         ::testing::Values(PresentCase{0, 1}, PresentCase{1, 2}, PresentCase{2, 5},
-                                           PresentCase{3, 10}, PresentCase{7, 1}),
+                         ::testing::Values(PresentCase{0, 1}, PresentCase{1, 2}, PresentCase{2, 5}, PresentCase{3, 10},
+                                           PresentCase{7, 1}),
                          [](const ::testing::TestParamInfo<PresentCase>& info) {
                              return "rate" + std::to_string(info.param.rateIndex) + "_every" +
                                     std::to_string(info.param.interval);
@@ -51,17 +51,17 @@ TEST_F(FrameTest, FirstFrameCountsAsASecondOfWork)
     EXPECT_EQ(FrameWorkMs, 1000);
     EXPECT_EQ(headless::TotalSleptMs(), 0);
     EXPECT_EQ(headless::PumpCount(), 1);
-    EXPECT_EQ(LastFrameTick, 5000001);   // a new reading, after the one pump
+    EXPECT_EQ(LastFrameTick, 5000001);  // a new reading, after the one pump
 }
 
 struct PacingCase {
     const char* name;
-    uint32_t stamp;      // LastFrameTick of the previous frame
-    int workMs;          // clock at the measurement, minus the stamp
-    int measuredMs;      // FrameWorkMs
+    uint32_t stamp;  // LastFrameTick of the previous frame
+    int workMs;      // clock at the measurement, minus the stamp
+    int measuredMs;  // FrameWorkMs
     int sleptMs;
     int pumps;
-    int endsAfterMs;     // the new stamp, minus the old one
+    int endsAfterMs;  // the new stamp, minus the old one
 };
 
 class Pacing : public FrameTest, public ::testing::WithParamInterface<PacingCase> {};
@@ -83,18 +83,17 @@ TEST_P(Pacing, SleepsTo18AndPumpsTo20)
 }
 
 // Each pump costs 1 virtual millisecond.
-INSTANTIATE_TEST_SUITE_P(
-    , Pacing,
-    ::testing::Values(PacingCase{"idle", 100000, 0, 0, 18, 2, 20},
-                      PacingCase{"work5", 100000, 5, 5, 13, 2, 20},
-                      PacingCase{"work18", 100000, 18, 18, 0, 2, 20},
-                      PacingCase{"work19", 100000, 19, 19, 0, 1, 20},
-                      PacingCase{"work35", 100000, 35, 35, 0, 1, 36},
-                      PacingCase{"work1000", 100000, 1000, 1000, 0, 1, 1001},
-                      PacingCase{"stall", 100000, 1001, 1000, 0, 1, 1002},
-                      PacingCase{"clockBehind", 100000, -5, 1000, 0, 25, 20},
-                      PacingCase{"wrap", 0xFFFFFFFEu, 5, 5, 13, 2, 20}),
-    [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, Pacing,
+                         ::testing::Values(PacingCase{"idle", 100000, 0, 0, 18, 2, 20},
+                                           PacingCase{"work5", 100000, 5, 5, 13, 2, 20},
+                                           PacingCase{"work18", 100000, 18, 18, 0, 2, 20},
+                                           PacingCase{"work19", 100000, 19, 19, 0, 1, 20},
+                                           PacingCase{"work35", 100000, 35, 35, 0, 1, 36},
+                                           PacingCase{"work1000", 100000, 1000, 1000, 0, 1, 1001},
+                                           PacingCase{"stall", 100000, 1001, 1000, 0, 1, 1002},
+                                           PacingCase{"clockBehind", 100000, -5, 1000, 0, 25, 20},
+                                           PacingCase{"wrap", 0xFFFFFFFEu, 5, 5, 13, 2, 20}),
+                         [](const ::testing::TestParamInfo<PacingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTest, DrawStateIsResetEveryFrame)
 {
@@ -117,7 +116,7 @@ TEST_F(FrameTest, OverlayBoxInTheStandardMode)
     const headless::Picture& shown = headless::LastPresented();
     ASSERT_EQ(shown.width, 320);
     EXPECT_EQ(shown.At(77, 11), kBlack);
-    EXPECT_EQ(shown.At(70, 2), kBlack);   // past the text, still the box
+    EXPECT_EQ(shown.At(70, 2), kBlack);  // past the text, still the box
     EXPECT_EQ(shown.At(78, 0), kWhite);
     EXPECT_EQ(shown.At(0, 12), kWhite);
     int lit = 0;
@@ -126,7 +125,7 @@ TEST_F(FrameTest, OverlayBoxInTheStandardMode)
             lit += shown.At(x, y) != kBlack;
         }
     }
-    EXPECT_GT(lit, 20);   // the figures themselves
+    EXPECT_GT(lit, 20);  // the figures themselves
 }
 
 TEST_F(FrameTest, EnlargedModeStretchesTheWorkScreenWithTheOverlay)
@@ -189,8 +188,8 @@ TEST_F(FrameTest, ClosedWindowEndsTheFrameBeforeItsKeyRead)
         return 99;
     });
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.frames, 3);         // the fourth frame read no keys
-    EXPECT_EQ(result.presentCount, 4);   // but was presented
+    EXPECT_EQ(result.frames, 3);        // the fourth frame read no keys
+    EXPECT_EQ(result.presentCount, 4);  // but was presented
     EXPECT_NE(testsupport::ReadText("AppLog.txt").find("library end"), std::string::npos);
 }
 

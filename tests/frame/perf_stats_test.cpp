@@ -72,7 +72,7 @@ TEST_F(FrameTest, NoUpdateWithinTheSameSecond)
 {
     Start(0, 0, 0);
     headless::SetNowMs(100000);
-    WaitFrames(10);   // 200 ms of idle frames
+    WaitFrames(10);  // 200 ms of idle frames
     EXPECT_EQ(Captions().size(), 1u);
     EXPECT_EQ(StatFrames, 9);
 }

@@ -24,7 +24,10 @@ constexpr uint32_t kChecksumBase = 16777215;
 
 testsupport::WorkFolder* g_workFolder = nullptr;
 
-std::vector<uint8_t> FileBytes(const char* name) { return testsupport::ReadBytes(name); }
+std::vector<uint8_t> FileBytes(const char* name)
+{
+    return testsupport::ReadBytes(name);
+}
 
 void PutFile(const char* name, const uint8_t* data, size_t size)
 {

@@ -69,8 +69,8 @@ TEST_F(WholeGame, FailedSettingsWindowEndsWithMinusOneAfterItsOwnMessage)
 struct FailureCase {
     const char* name;
     int button;
-    const char* failingOperation;   // nullptr: none
-    const char* missingDataFile;    // nullptr: none
+    const char* failingOperation;  // nullptr: none
+    const char* missingDataFile;   // nullptr: none
     bool damagedReadOnlySave;
     const char* message;
 };
@@ -88,7 +88,8 @@ TEST_F(WholeGame, EveryStartUpFailureShowsItsMessageAndEndsWithMinusOne)
          "DirectXの初期化に失敗しました．\nDirectXのバージョンが古い可能性があります．"},
         {"transparent colour refused", 1, "SetTransparentColor", nullptr, false,
          "透過色の変更に失敗しました．\n画面の色数が「256色」に設定されている可能性があります．"},
-        {"sprite sheet missing", 1, nullptr, "GRweap.dat", false, "画像データおよび効果音データの読み込みに失敗しました．"},
+        {"sprite sheet missing", 1, nullptr, "GRweap.dat", false,
+         "画像データおよび効果音データの読み込みに失敗しました．"},
         {"sound effect missing", 3, nullptr, "SE27swor.dat", false,
          "画像データおよび効果音データの読み込みに失敗しました．"},
         {"work screen cannot be made", 2, "CreateBlankGraph", nullptr, false,
@@ -145,7 +146,7 @@ TEST_F(WholeGame, SettingsWordChoosesScreenRateAndOverlay)
 {
     struct Case {
         int button, rate, overlay;
-        const char* expected;   // at the title's first frame
+        const char* expected;  // at the title's first frame
     };
     const Case cases[] = {
         {1, 0, 0, "320x240 full screen, interval 1, enlarged 0, overlay 0"},
@@ -161,9 +162,9 @@ TEST_F(WholeGame, SettingsWordChoosesScreenRateAndOverlay)
             if (frame != 0) return;
             headless::DisplayInfo display = headless::Display();
             testsupport::Probe("display " + std::to_string(display.width) + "x" + std::to_string(display.height) +
-                           (display.windowed ? " window" : " full screen") + ", interval " +
-                           std::to_string(PresentInterval) + ", enlarged " + std::to_string(Enlarged) +
-                           ", overlay " + std::to_string(OverlayOn));
+                               (display.windowed ? " window" : " full screen") + ", interval " +
+                               std::to_string(PresentInterval) + ", enlarged " + std::to_string(Enlarged) +
+                               ", overlay " + std::to_string(OverlayOn));
         });
         headless::CloseWindowAt(1);
         headless::ChildResult result = RunWinMain({c.button, c.rate, c.overlay});
@@ -221,7 +222,7 @@ struct CampaignCase {
     int progress;
     std::vector<int> mapKeys;
     Fight fight;
-    std::vector<std::string> music;   // from the sortie to the next briefing
+    std::vector<std::string> music;  // from the sortie to the next briefing
     int savedProgress;
 };
 
@@ -234,8 +235,12 @@ TEST_F(WholeGame, MapMusicAfterEveryBattleResult)
         // Result 1: ending 1 leaves the map music playing; the map starts none.
         {"ending 1", 9, {CHAR_UP, CHAR_ENTER}, Fight::Win, {"21psycho", "01stking", "02silenc"}, 10},
         // Results 2 and 3: the map starts its music after the ending's.
-        {"ending 2", 11, {CHAR_UP, CHAR_ENTER}, Fight::Win,
-         {"22tortur", "03endwar", "22tortur", "01stking", "02silenc"}, 12},
+        {"ending 2",
+         11,
+         {CHAR_UP, CHAR_ENTER},
+         Fight::Win,
+         {"22tortur", "03endwar", "22tortur", "01stking", "02silenc"},
+         12},
         {"ending 3", 12, {CHAR_UP, CHAR_ENTER}, Fight::Win, {"23space", "03endwar", "01stking", "02silenc"}, 13},
     };
     for (const CampaignCase& c : cases) {

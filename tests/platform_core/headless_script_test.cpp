@@ -137,8 +137,7 @@ TEST_F(HeadlessScript, FrameHookScriptsItsOwnFrame) {
 
 TEST_F(HeadlessScript, PresentsAreCapturedWithTheirFrame) {
     // Rows of 3 pixels, 4 apart in memory.
-    std::vector<uint32_t> rows = {0x112233, 0x445566, 0x778899, 0xDEAD,
-                                  0xAABBCC, 0xDDEEFF, 0x010203, 0xBEEF};
+    std::vector<uint32_t> rows = {0x112233, 0x445566, 0x778899, 0xDEAD, 0xAABBCC, 0xDDEEFF, 0x010203, 0xBEEF};
     EXPECT_EQ(headless::LastPresentFrame(), -1);
     ReadKeys();
     ReadKeys();

@@ -47,7 +47,8 @@ std::string RuntimeFolderWith(const char* runtimeDir) {
     close(answer[1]);
     std::string text;
     char buffer[256];
-    for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(got));
+    for (ssize_t got; (got = read(answer[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(got));
     close(answer[0]);
     waitpid(child, nullptr, 0);
     return text;
@@ -86,17 +87,20 @@ TEST(PrivateFolderIn, IsMadeForTheUserAloneAndRefusedWhenAnyoneElseCouldUseIt) {
         std::function<void()> make;
     };
     const Refused refused[] = {
-        {"others may enter it", false, [&] {
+        {"others may enter it", false,
+         [&] {
              fs::create_directory(folder);
              chmod(folder.c_str(), 0755);
          }},
-        {"a link to a folder of the user's", false, [&] {
+        {"a link to a folder of the user's", false,
+         [&] {
              fs::create_directory("elsewhere", fs::current_path());
              chmod("elsewhere", 0700);
              fs::create_directory_symlink(fs::current_path() / "elsewhere", folder);
          }},
         {"a file", false, [&] { close(creat(folder.c_str(), 0600)); }},
-        {"another user's", true, [&] {
+        {"another user's", true,
+         [&] {
              fs::create_directory(folder);
              chmod(folder.c_str(), 0700);
              (void)!chown(folder.c_str(), 65534, 65534);

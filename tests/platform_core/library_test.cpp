@@ -39,8 +39,7 @@ TEST_F(Library, OpensTheScreenTheRequestsAskFor) {
         {true, false, 640, 480},
     };
     for (const ModeCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "window " << c.windowRequested << " standard "
-                                        << c.standardRequested);
+        SCOPED_TRACE(testing::Message() << "window " << c.windowRequested << " standard " << c.standardRequested);
         headless::Reset();
         if (c.windowRequested) {
             ASSERT_EQ(ChangeWindowMode(1), 0);

@@ -10,8 +10,8 @@
 
 namespace {
 
-using kel::sdl::Placement;
 using kel::sdl::PictureScaler;
+using kel::sdl::Placement;
 using kel::sdl::PlacePicture;
 
 TEST(PlacePicture, LargestWholeScaleCentredOrShrunkToFit) {
@@ -20,21 +20,18 @@ TEST(PlacePicture, LargestWholeScaleCentredOrShrunkToFit) {
         Placement expected;
     };
     const Case cases[] = {
-        {320, 240, {0, 0, 320, 240}},
-        {640, 480, {0, 0, 640, 480}},
-        {1024, 768, {32, 24, 960, 720}},
+        {320, 240, {0, 0, 320, 240}},       {640, 480, {0, 0, 640, 480}}, {1024, 768, {32, 24, 960, 720}},
         {1366, 768, {203, 24, 960, 720}},    // odd margin: the extra pixel on the right
         {1920, 1080, {320, 60, 1280, 960}},  // height decides
         {2560, 720, {800, 0, 960, 720}},     // a wide window: height decides
         {959, 2000, {159, 760, 640, 480}},   // a tall one: width decides
         {319, 240, {0, 0, 319, 239}},        // too small for 1x: shrunk, shape kept
-        {100, 400, {0, 162, 100, 75}},
-        {0, 0, {0, 0, 0, 0}},
+        {100, 400, {0, 162, 100, 75}},      {0, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         Placement p = PlacePicture(c.windowWidth, c.windowHeight);
-        EXPECT_EQ(p, c.expected) << c.windowWidth << "x" << c.windowHeight << " gave " << p.width << "x"
-                                 << p.height << " at " << p.x << "," << p.y;
+        EXPECT_EQ(p, c.expected) << c.windowWidth << "x" << c.windowHeight << " gave " << p.width << "x" << p.height
+                                 << " at " << p.x << "," << p.y;
     }
 }
 

@@ -25,9 +25,24 @@ struct ExitCase {
 TEST_F(RunChild, ExitCodesAsTheProcessEnds) {
     const ExitCase cases[] = {
         {"returns 3", [] { return 3; }, 3},
-        {"exit 0", [] { std::exit(0); return 9; }, 0},
-        {"exit -1", [] { std::exit(-1); return 9; }, -1},
-        {"abort", [] { std::abort(); return 9; }, 128 + SIGABRT},
+        {"exit 0",
+         [] {
+             std::exit(0);
+             return 9;
+         },
+         0},
+        {"exit -1",
+         [] {
+             std::exit(-1);
+             return 9;
+         },
+         -1},
+        {"abort",
+         [] {
+             std::abort();
+             return 9;
+         },
+         128 + SIGABRT},
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.name);

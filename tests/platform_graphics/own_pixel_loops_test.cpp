@@ -20,8 +20,7 @@ using kel::graphics::UniqueSurface;
 using kel::graphics::UniqueTexture;
 
 UniqueSurface SurfaceOf(const fixture::Pixels& pixels) {
-    UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32,
-                                                         SDL_PIXELFORMAT_XRGB8888));
+    UniqueSurface surface(SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_XRGB8888));
     for (int y = 0; y < pixels.height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < pixels.width; ++x) row[x] = pixels.rgb[y * pixels.width + x];
@@ -32,8 +31,8 @@ UniqueSurface SurfaceOf(const fixture::Pixels& pixels) {
 fixture::Pixels PixelsOf(const SDL_Surface* surface) {
     fixture::Pixels pixels = fixture::Filled(surface->w, surface->h, 0);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                            y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) pixels.At(x, y) = row[x] & 0xFFFFFF;
     }
     return pixels;
@@ -76,8 +75,7 @@ fixture::Pixels SdlCopy(const fixture::Pixels& sprite, const SDL_Rect& dst, cons
     UniqueSurface source = SurfaceOf(sprite);
     if (look.keyed) SDL_SetColorKey(source.get(), SDL_TRUE, SDL_MapRGB(source->format, 0, 255, 255));
     UniqueTexture texture(SDL_CreateTextureFromSurface(renderer.get(), source.get()));
-    SDL_SetTextureBlendMode(texture.get(),
-                            look.keyed || look.alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(texture.get(), look.keyed || look.alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(texture.get(), static_cast<Uint8>(look.alpha));
     SDL_SetTextureColorMod(texture.get(), look.tintR, look.tintG, look.tintB);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
@@ -117,8 +115,8 @@ protected:
             for (int x = 0; x < kTargetW; ++x) {
                 uint32_t got = kel::graphics::ReadPixel(target_, x, y);
                 if (got != expected.rgb[y * kTargetW + x] && wrong++ < 3) {
-                    ADD_FAILURE() << what << " at " << x << "," << y << ": " << std::hex << got
-                                  << " instead of " << expected.rgb[y * kTargetW + x];
+                    ADD_FAILURE() << what << " at " << x << "," << y << ": " << std::hex << got << " instead of "
+                                  << expected.rgb[y * kTargetW + x];
                 }
             }
         }
@@ -131,9 +129,8 @@ protected:
 const Look kLooks[] = {
     {false, 255, 255, 255, 255}, {true, 255, 255, 255, 255},  // plain copies
     {false, 255, 255, 255, 128}, {true, 255, 255, 255, 128},  // SDL averages at 128
-    {false, 255, 255, 255, 77},  {true, 255, 255, 255, 77},
-    {false, 255, 255, 255, 1},   {true, 255, 255, 255, 254},
-    {false, 128, 200, 37, 255},  {true, 128, 200, 37, 255},   // tinted, as text and fades
+    {false, 255, 255, 255, 77},  {true, 255, 255, 255, 77},  {false, 255, 255, 255, 1},
+    {true, 255, 255, 255, 254},  {false, 128, 200, 37, 255}, {true, 128, 200, 37, 255},  // tinted, as text and fades
     {false, 90, 255, 3, 100},    {true, 255, 127, 127, 160},
 };
 
@@ -143,19 +140,19 @@ TEST_F(OwnPixelLoops, CopiesMatchSdlOneToOneAndStretched) {
     const int handle = LoadGraphFile("sprite.png");
     ASSERT_NE(handle, -1);
     const SDL_Rect rects[] = {
-        {3, 2, 5, 3},     {-2, -1, 5, 3},  {13, 10, 5, 3},   {-6, 0, 5, 3},  // one to one
-        {2, 1, 13, 7},    {4, 4, 3, 2},    {1, 2, 4, 3},     {0, 0, 16, 12},  // stretched inside
-        {-3, -2, 10, 6},  {7, 5, 11, 9},   {-4, 3, 7, 2},    {-1, -1, 18, 14},  // past edges
-        {3, 1, 10, 6},    {-3, 2, 10, 6},  {9, 8, 10, 6},  // twice the size, odd start cut off
-        {20, 3, 10, 6},   {-12, -9, 10, 6},  // wholly outside
+        {3, 2, 5, 3},    {-2, -1, 5, 3},   {13, 10, 5, 3}, {-6, 0, 5, 3},     // one to one
+        {2, 1, 13, 7},   {4, 4, 3, 2},     {1, 2, 4, 3},   {0, 0, 16, 12},    // stretched inside
+        {-3, -2, 10, 6}, {7, 5, 11, 9},    {-4, 3, 7, 2},  {-1, -1, 18, 14},  // past edges
+        {3, 1, 10, 6},   {-3, 2, 10, 6},   {9, 8, 10, 6},                     // twice the size, odd start cut off
+        {20, 3, 10, 6},  {-12, -9, 10, 6},                                    // wholly outside
     };
     for (const SDL_Rect& r : rects) {
         for (const Look& look : kLooks) {
             const std::string what = "rect " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
                                      std::to_string(r.w) + "x" + std::to_string(r.h) + " keyed " +
-                                     std::to_string(look.keyed) + " tint " + std::to_string(look.tintR) +
-                                     "," + std::to_string(look.tintG) + "," + std::to_string(look.tintB) +
-                                     " alpha " + std::to_string(look.alpha);
+                                     std::to_string(look.keyed) + " tint " + std::to_string(look.tintR) + "," +
+                                     std::to_string(look.tintG) + "," + std::to_string(look.tintB) + " alpha " +
+                                     std::to_string(look.alpha);
             FreshTarget();
             SetLook(look);
             if (r.w == sprite.width && r.h == sprite.height) {
@@ -178,8 +175,7 @@ TEST_F(OwnPixelLoops, FilledBoxesMatchSdl) {
     const uint32_t colour = 0xC87F05;
     for (const Box& b : boxes) {
         for (int alpha : alphas) {
-            SCOPED_TRACE(testing::Message() << b.x1 << "," << b.y1 << "-" << b.x2 << "," << b.y2 << " alpha "
-                                            << alpha);
+            SCOPED_TRACE(testing::Message() << b.x1 << "," << b.y1 << "-" << b.x2 << "," << b.y2 << " alpha " << alpha);
             FreshTarget();
             SetLook(Look{false, 200, 255, 100, alpha});
             DrawBox(b.x1, b.y1, b.x2, b.y2, colour, 1);

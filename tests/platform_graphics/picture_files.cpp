@@ -35,8 +35,8 @@ std::string PngBytes(const Pixels& pixels, int colourType, int interlace) {
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) throw std::runtime_error("PNG fixture could not be written");
     png_set_write_fn(png, &out, AppendToString, NoFlush);
-    png_set_IHDR(png, info, pixels.width, pixels.height, 8, colourType, interlace,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, pixels.width, pixels.height, 8, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     const int channels = png_get_channels(png, info);
     std::vector<png_byte> image(static_cast<size_t>(pixels.width) * pixels.height * channels);

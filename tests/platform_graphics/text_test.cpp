@@ -57,7 +57,9 @@ TEST_F(Text, EachByteAdvancesHalfTheSize) {
         {"mixed", "主砲 SCORE 特殊"},
         {"half-width katakana", "ｶﾀｶﾅ"},
         {"a full-width code without a glyph", "\xF0\x40"},
-        {"a control byte", "A\x01" "B"},
+        {"a control byte",
+         "A\x01"
+         "B"},
     };
     for (int size : {12, 10}) {
         SetDefaultFontSize(size);

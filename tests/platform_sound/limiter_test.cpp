@@ -90,14 +90,15 @@ TEST(Limiter, LoudSumsStayUnderTheCeilingWithoutFlatTops) {
         {"a low note three times full scale", Stereo(kRate, [](int i, int) { return SineAt(i, 55, 3); })},
         {"a high tone ten times full scale", Stereo(kRate, [](int i, int) { return SineAt(i, 2000, 10); })},
         {"one side only", Stereo(kRate, [](int i, int c) { return c == 0 ? SineAt(i, 300, 2) : 0; })},
-        {"one frame far over, in quiet sound", Stereo(kRate, [](int i, int) {
-             return i == kRate / 2 ? 600000 : SineAt(i, 440, 0.1);
-         })},
-        {"six effects together, each near full scale", Stereo(kRate, [](int i, int c) {
-             double v = 0;
-             for (int k = 0; k < 6; ++k) v += SineAt(i + 37 * k * c, 90 + 170 * k, 0.9);
-             return v;
-         })},
+        {"one frame far over, in quiet sound",
+         Stereo(kRate, [](int i, int) { return i == kRate / 2 ? 600000 : SineAt(i, 440, 0.1); })},
+        {"six effects together, each near full scale", Stereo(kRate,
+                                                              [](int i, int c) {
+                                                                  double v = 0;
+                                                                  for (int k = 0; k < 6; ++k)
+                                                                      v += SineAt(i + 37 * k * c, 90 + 170 * k, 0.9);
+                                                                  return v;
+                                                              })},
     };
     for (const LoudCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,9 +132,8 @@ TEST(Limiter, GainFallsAheadOfALoudStretchAndRecoversAfterIt) {
     constexpr int kQuiet = 2000;
     const int loudFrom = kRate / 5;
     const int quietFrom = 2 * kRate / 5;
-    const std::vector<int32_t> sum = Stereo(3 * kRate, [&](int i, int) {
-        return i >= loudFrom && i < quietFrom ? 4 * 32768 : kQuiet;
-    });
+    const std::vector<int32_t> sum =
+        Stereo(3 * kRate, [&](int i, int) { return i >= loudFrom && i < quietFrom ? 4 * 32768 : kQuiet; });
     const std::vector<int16_t> out = Limit(sum);
     EXPECT_LE(Peak(out), Limiter::kCeiling);
     EXPECT_LT(out[2 * (loudFrom - 1)], kQuiet) << "the frame before the loud one is already turned down";

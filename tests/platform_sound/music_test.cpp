@@ -174,18 +174,19 @@ TEST_F(Music, FilesThatCannotBePlayedGiveMinusOneAndSilence) {
 }
 
 TEST_F(Music, TheLogTellsWhatWasAskedInOrder) {
-    const int effect = LoadSoundFile(dir_.Put("SE05sub.dat", soundtest::Wave(22050, 1, 8, 2205, soundtest::Sine(440, 22050, 0.5))).c_str());
+    const int effect = LoadSoundFile(
+        dir_.Put("SE05sub.dat", soundtest::Wave(22050, 1, 8, 2205, soundtest::Sine(440, 22050, 0.5))).c_str());
     const std::string title = dir_.Put("01stking.dat", soundtest::MidiNote(kOrgan, 60, 300));
     const std::string brief = dir_.Put("02silenc.dat", soundtest::MidiNote(kOrgan, 64, 300));
     const size_t before = headless::Log().size();
 
-    PlayMusicFile(title.c_str(), PLAY_LOOP);   // nothing was playing: no stop
+    PlayMusicFile(title.c_str(), PLAY_LOOP);  // nothing was playing: no stop
     PlaySoundHandle(effect, PLAY_BACKGROUND, 1);
-    PlayMusicFile(brief.c_str(), PLAY_LOOP);   // stops the title music first
+    PlayMusicFile(brief.c_str(), PLAY_LOOP);  // stops the title music first
     StopMusicPlayback();
-    PlayMusicFile(".\\dat\\99none.dat", 3);    // nothing playing, and it fails
-    PlayMusicFile(title.c_str(), PLAY_WAIT);   // the failed one left nothing to stop
-    PlayMusicFile(brief.c_str(), PLAY_LOOP);   // the waited-for piece has ended: no stop
+    PlayMusicFile(".\\dat\\99none.dat", 3);   // nothing playing, and it fails
+    PlayMusicFile(title.c_str(), PLAY_WAIT);  // the failed one left nothing to stop
+    PlayMusicFile(brief.c_str(), PLAY_LOOP);  // the waited-for piece has ended: no stop
 
     std::vector<std::pair<std::string, std::string>> seen;
     for (size_t i = before; i < headless::Log().size(); ++i) {
@@ -213,7 +214,8 @@ protected:
 };
 
 TEST_F(MusicWithoutDevice, WaitingStillLastsThePiece) {
-    EXPECT_NE(soundtest::SoundDir::ReadText("AppLog.txt").find("The game runs silent: no audio device"), std::string::npos);
+    EXPECT_NE(soundtest::SoundDir::ReadText("AppLog.txt").find("The game runs silent: no audio device"),
+              std::string::npos);
     for (const Piece& piece : Pieces()) {
         SCOPED_TRACE(piece.name);
         const std::string path = dir_.Put("00init.dat", piece.file);

@@ -41,8 +41,8 @@ void ReportPlayer()
     if (!g_player) return;
     for (const Attempt& a : g_player->Attempts()) {
         std::ostringstream line;
-        line << a.stage << ' ' << a.tank << ' ' << a.won << ' ' << a.timeLeft << ' ' << a.hpLeft << ' '
-             << a.scoreLeft << ' ' << a.startFrame << ' ' << a.endFrame;
+        line << a.stage << ' ' << a.tank << ' ' << a.won << ' ' << a.timeLeft << ' ' << a.hpLeft << ' ' << a.scoreLeft
+             << ' ' << a.startFrame << ' ' << a.endFrame;
         kel::eventlog::Record("probe", "attempt " + line.str());
     }
     if (!g_player->Failure().empty()) kel::eventlog::Record("probe", "failure " + g_player->Failure());

@@ -111,9 +111,9 @@ TEST_F(SaveFile, WrittenBytesFollowTheLayout)
     // The last record, stage 12 with tank 12, ends the file; values keep
     // only the bytes of their fields.
     Progress = 13;
-    BestTime[12][12] = 0x0BB8;        // 3000
-    BestScore[12][12] = 999999;       // 0F 42 3F
-    BestScore[3][5] = 0x01020304;     // only 02 03 04 fit
+    BestTime[12][12] = 0x0BB8;     // 3000
+    BestScore[12][12] = 999999;    // 0F 42 3F
+    BestScore[3][5] = 0x01020304;  // only 02 03 04 fit
     ASSERT_EQ(WriteSaveData(), 0);
     Bytes file = testsupport::ReadBytes("SaveData.dat");
     ASSERT_EQ(file.size(), static_cast<size_t>(kFileSize));
@@ -127,7 +127,7 @@ TEST_F(SaveFile, ValidFileIsReadBack)
 {
     Bytes file(kFileSize, 0);
     file[0] = 5;
-    size_t record = 4 + 5 * (13 * 2 + 7);   // stage 2, tank 7
+    size_t record = 4 + 5 * (13 * 2 + 7);  // stage 2, tank 7
     file[record] = 0x34;
     file[record + 1] = 0x12;
     file[record + 2] = 0x56;
@@ -247,7 +247,7 @@ TEST_F(SaveFile, ReadOnlyValidFileIsKeptAndNeverReplaced)
 TEST_F(SaveFile, ReadOnlyDamagedFileFailsTheStart)
 {
     Bytes file(kFileSize, 0);
-    file[0] = 6;   // no matching checksum
+    file[0] = 6;  // no matching checksum
     testsupport::WriteBytes("SaveData.dat", file);
     chmod("SaveData.dat", 0444);
 
@@ -411,8 +411,8 @@ TEST_F(PlayerFolder, WritesWhateverTheFolderAllowsAndNeverAReadOnlySave)
         bool saveExists;
         bool saveReadOnly;
         int result;
-        bool written;        // new_save_ in the file, else as it was
-        bool sameFile;       // written into the old file itself
+        bool written;   // new_save_ in the file, else as it was
+        bool sameFile;  // written into the old file itself
     };
     const Case cases[] = {
         {"unwritable folder: in place", false, true, false, 0, true, true},

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/selection.h"
 #include "platform/graphics/screens.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "data/selection.h"
 #include "tests/support/game_log.h"
 #include "tests/support/game_start.h"
 #include "tests/support/pixels.h"
@@ -19,13 +19,16 @@
 
 namespace {
 
-using testsupport::WorkFolder;
 using testsupport::Typed;
+using testsupport::WorkFolder;
 
 enum { CHAR_RIGHT = 0x1C, CHAR_LEFT = 0x1D, CHAR_UP = 0x1E, CHAR_ENTER = 13 };
 
 // The briefing's result and mode, as the child's exit code.
-int Outcome(int result, int mode) { return result * 10 + mode; }
+int Outcome(int result, int mode)
+{
+    return result * 10 + mode;
+}
 
 class Briefing : public ::testing::Test {
 protected:
@@ -36,11 +39,13 @@ protected:
         Progress = progress;
         SelectedStage = stage;
         SelectedMode = MODE_CANCEL;  // a new showing starts on normal mode whatever came before
-        return testsupport::RunScreen([] {
-            int cancelled = RunBriefing();
-            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
-            return Outcome(cancelled, SelectedMode);
-        }, typed, hook, 2000);
+        return testsupport::RunScreen(
+            [] {
+                int cancelled = RunBriefing();
+                testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+                return Outcome(cancelled, SelectedMode);
+            },
+            typed, hook, 2000);
     }
 
     WorkFolder dir_;
@@ -50,7 +55,7 @@ struct ChoiceCase {
     const char* name;
     int progress;
     int stage;
-    Typed typed;   // the choice loop empties the queue in frame 1
+    Typed typed;  // the choice loop empties the queue in frame 1
     int outcome;
     size_t cursorSounds;
     size_t refusals;
@@ -60,18 +65,32 @@ TEST_F(Briefing, ModeChoice)
 {
     const ChoiceCase cases[] = {
         {"normal on a new game", 0, 0, {{2, CHAR_ENTER}}, Outcome(0, 0), 0, 0},
-        {"endurance refused on a new game, then normal", 0, 0,
-         {{2, CHAR_RIGHT}, {3, CHAR_ENTER}, {4, CHAR_LEFT}, {5, CHAR_ENTER}}, Outcome(0, 0), 2, 1},
-        {"endurance refused on the newest stage", 3, 3,
-         {{2, CHAR_RIGHT}, {3, CHAR_ENTER}, {4, CHAR_RIGHT}, {5, CHAR_ENTER}}, Outcome(1, 2), 2, 1},
+        {"endurance refused on a new game, then normal",
+         0,
+         0,
+         {{2, CHAR_RIGHT}, {3, CHAR_ENTER}, {4, CHAR_LEFT}, {5, CHAR_ENTER}},
+         Outcome(0, 0),
+         2,
+         1},
+        {"endurance refused on the newest stage",
+         3,
+         3,
+         {{2, CHAR_RIGHT}, {3, CHAR_ENTER}, {4, CHAR_RIGHT}, {5, CHAR_ENTER}},
+         Outcome(1, 2),
+         2,
+         1},
         {"endurance on a cleared stage", 3, 2, {{2, CHAR_RIGHT}, {3, CHAR_ENTER}}, Outcome(0, 1), 1, 0},
         {"endurance everywhere after the campaign", 13, 12, {{2, CHAR_RIGHT}, {3, CHAR_ENTER}}, Outcome(0, 1), 1, 0},
         {"left from normal is cancel", 0, 0, {{2, CHAR_LEFT}, {3, CHAR_ENTER}}, Outcome(1, 2), 1, 0},
-        {"right from cancel is normal", 0, 0,
-         {{2, CHAR_LEFT}, {3, CHAR_RIGHT}, {4, CHAR_ENTER}}, Outcome(0, 0), 2, 0},
+        {"right from cancel is normal", 0, 0, {{2, CHAR_LEFT}, {3, CHAR_RIGHT}, {4, CHAR_ENTER}}, Outcome(0, 0), 2, 0},
         {"other characters do nothing", 0, 0, {{2, CHAR_UP}, {3, 'z'}, {4, CHAR_ENTER}}, Outcome(0, 0), 0, 0},
-        {"two keys in one frame act in two frames", 0, 0,
-         {{2, CHAR_RIGHT}, {2, CHAR_RIGHT}, {3, CHAR_ENTER}}, Outcome(1, 2), 2, 0},
+        {"two keys in one frame act in two frames",
+         0,
+         0,
+         {{2, CHAR_RIGHT}, {2, CHAR_RIGHT}, {3, CHAR_ENTER}},
+         Outcome(1, 2),
+         2,
+         0},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +127,8 @@ TEST_F(Briefing, EnduranceLabelIsGreyUntilTheStageIsCleared)
             bool grey = testsupport::HasColour(96, 210, 156, 222, 0x7F7F7F);
             testsupport::Probe(std::string("label ") + (white ? "white" : "") + (grey ? "grey" : ""));
             // The story is printed from text line 2, left to right from x 0.
-            testsupport::Probe(std::string("story ") + (testsupport::HasColour(0, 34, 320, 46, 0xFFFFFF) ? "shown" : "none"));
+            testsupport::Probe(std::string("story ") +
+                               (testsupport::HasColour(0, 34, 320, 46, 0xFFFFFF) ? "shown" : "none"));
         }
     };
     headless::ChildResult open = Run(4, 3, {{3, CHAR_ENTER}}, hook);

@@ -26,11 +26,13 @@ protected:
 
     headless::ChildResult Play(int index, std::function<void(int)> hook = nullptr, const testsupport::Typed& typed = {})
     {
-        return testsupport::RunScreen([index] {
-            PlayEnding(index);
-            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
-            return static_cast<int>(ENDING_DONE);
-        }, typed, hook, 5000);
+        return testsupport::RunScreen(
+            [index] {
+                PlayEnding(index);
+                testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+                return static_cast<int>(ENDING_DONE);
+            },
+            typed, hook, 5000);
     }
 
     WorkFolder dir_;
@@ -110,7 +112,7 @@ TEST_F(Endings, EpiloguesHoldThePictureThenDarkenIt)
         headless::ChildResult result = Play(index, [](int frame) {
             if (frame == 0 || frame == 149 || frame == 150 || frame == 151 || frame == 213) {
                 testsupport::Probe("picture " + std::to_string(frame) + " " +
-                               std::to_string(testsupport::HashPixels(SCREEN_BACK, 0, 0, 320, 240)));
+                                   std::to_string(testsupport::HashPixels(SCREEN_BACK, 0, 0, 320, 240)));
             }
         });
         std::vector<std::string> probes = testsupport::ProbesOf(result, "picture ");

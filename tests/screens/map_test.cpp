@@ -21,8 +21,8 @@
 
 namespace {
 
-using testsupport::WorkFolder;
 using testsupport::Typed;
+using testsupport::WorkFolder;
 
 enum { CHAR_RIGHT = 0x1C, CHAR_UP = 0x1E, CHAR_DOWN = 0x1F, CHAR_ENTER = 13 };
 
@@ -59,17 +59,20 @@ protected:
         int last = 0;
         for (auto [frame, code] : typed) last = std::max(last, frame);
         withEnter.push_back({last + 1, CHAR_ENTER});
-        return testsupport::RunScreen([playMusic] {
-            RunMapScreen(playMusic);
-            std::string kinds;
-            for (int i = 0; i < STAGE_COUNT; i++) kinds += std::to_string(StageTable[i].IconKind);
-            testsupport::Probe("kinds " + kinds);
-            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
-            return SelectedStage;
-        }, withEnter, [hook](int frame) {
-            testsupport::Probe("stage " + std::to_string(frame) + " " + std::to_string(SelectedStage));
-            if (hook) hook(frame);
-        });
+        return testsupport::RunScreen(
+            [playMusic] {
+                RunMapScreen(playMusic);
+                std::string kinds;
+                for (int i = 0; i < STAGE_COUNT; i++) kinds += std::to_string(StageTable[i].IconKind);
+                testsupport::Probe("kinds " + kinds);
+                testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+                return SelectedStage;
+            },
+            withEnter,
+            [hook](int frame) {
+                testsupport::Probe("stage " + std::to_string(frame) + " " + std::to_string(SelectedStage));
+                if (hook) hook(frame);
+            });
     }
 
     WorkFolder dir_;
@@ -189,22 +192,22 @@ TEST_F(MapScreen, CursorAndSelectedIconPulse)
     // column x 319 right of every name.
     auto hook = [](int frame) {
         testsupport::Probe("cursor " + std::to_string(frame) + " " +
-                       std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 319, 32)));
+                           std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 319, 32)));
         if (frame == 15 || frame == 31) {
             static int map = LoadGraphFile(".\\dat\\GRmap.dat");
             auto shown = testsupport::Pixels(SCREEN_BACK, 72, 147, 88, 163);
             auto icon = testsupport::Pixels(MapIconSprites[StageTable[0].IconKind], 0, 0, 16, 16);
             auto under = testsupport::Pixels(map, 72, 147, 88, 163);
             testsupport::Probe("icon " + std::to_string(frame) + (shown == icon ? " icon" : "") +
-                           (shown == under ? " map" : ""));
+                               (shown == under ? " map" : ""));
         }
         if (frame == 2) {
             static int map = LoadGraphFile(".\\dat\\GRmap.dat");
             // Row 1 is not listed with progress 0: the panel stops at y 48.
             testsupport::Probe(std::string("below panel ") +
-                           (kel::graphics::ReadPixel(SCREEN_BACK, 319, 60) == kel::graphics::ReadPixel(map, 319, 60)
-                                ? "map"
-                                : "covered"));
+                               (kel::graphics::ReadPixel(SCREEN_BACK, 319, 60) == kel::graphics::ReadPixel(map, 319, 60)
+                                    ? "map"
+                                    : "covered"));
         }
     };
     headless::ChildResult result = Run(0, 0, {{40, 'a'}}, 1, hook);

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/selection.h"
 #include "platform/graphics/screens.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
 #include "screens/screens.h"
-#include "data/selection.h"
 #include "tests/support/game_log.h"
 #include "tests/support/game_start.h"
 #include "tests/support/pixels.h"
@@ -20,9 +20,9 @@
 
 namespace {
 
-using testsupport::WorkFolder;
 using testsupport::HasColour;
 using testsupport::Typed;
+using testsupport::WorkFolder;
 
 enum { CHAR_RIGHT = 0x1C, CHAR_LEFT = 0x1D, CHAR_DOWN = 0x1F, CHAR_ENTER = 13 };
 
@@ -43,12 +43,14 @@ protected:
         Progress = progress;
         SelectedStage = 0;
         SelectedMode = mode;
-        return testsupport::RunScreen([] {
-            DrawBox(0, 0, 320, 240, GetColorValue(255, 255, 255), 1);
-            int tank = RunTankSelect();
-            testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
-            return tank;
-        }, typed, hook, 2000);
+        return testsupport::RunScreen(
+            [] {
+                DrawBox(0, 0, 320, 240, GetColorValue(255, 255, 255), 1);
+                int tank = RunTankSelect();
+                testsupport::Probe("queued " + std::to_string(GetCharInput(0) & 0xFF));
+                return tank;
+            },
+            typed, hook, 2000);
     }
 
     WorkFolder dir_;
@@ -74,10 +76,16 @@ TEST_F(TankSelect, NextWrapsAndTheCursorWrapsBothWays)
 {
     // Right to "next", three times next over two tanks, Right to the sortie,
     // Right round to "previous", Left back to the sortie; Down does nothing.
-    headless::ChildResult result =
-        Run(0, MODE_NORMAL,
-            {{1, CHAR_RIGHT}, {2, CHAR_ENTER}, {3, CHAR_ENTER}, {4, CHAR_ENTER}, {5, CHAR_RIGHT}, {6, CHAR_RIGHT},
-             {7, CHAR_LEFT}, {8, CHAR_DOWN}, {9, CHAR_ENTER}});
+    headless::ChildResult result = Run(0, MODE_NORMAL,
+                                       {{1, CHAR_RIGHT},
+                                        {2, CHAR_ENTER},
+                                        {3, CHAR_ENTER},
+                                        {4, CHAR_ENTER},
+                                        {5, CHAR_RIGHT},
+                                        {6, CHAR_RIGHT},
+                                        {7, CHAR_LEFT},
+                                        {8, CHAR_DOWN},
+                                        {9, CHAR_ENTER}});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE01sele").size(), 4u);
     EXPECT_EQ(testsupport::EventsOf(result, "sound", "SE02entr").size(), 3u);
@@ -119,18 +127,30 @@ TEST_F(TankSelect, LinesAndBarsFollowTheTankAndTheMode)
         int progress;
         int mode;
         Typed typed;
-        const char* look;   // at frame 3
+        const char* look;  // at frame 3
     };
     const Case cases[] = {
-        {"tank 1, normal", 0, MODE_NORMAL, {},
+        {"tank 1, normal",
+         0,
+         MODE_NORMAL,
+         {},
          "special W line W power W special-bar armour-bar time W score G strips-kept"},
-        {"tank 1, endurance", 0, MODE_ENDURANCE, {},
+        {"tank 1, endurance",
+         0,
+         MODE_ENDURANCE,
+         {},
          "special W line W power W special-bar armour-bar time G score W strips-kept"},
         // Tank 4 (index 3) has no special weapon.
-        {"tank 4", 3, MODE_NORMAL, {{1, CHAR_ENTER}},
+        {"tank 4",
+         3,
+         MODE_NORMAL,
+         {{1, CHAR_ENTER}},
          "special G line G power G no-special-bar armour-bar time W score G strips-kept"},
         // Tank 13 (index 12) has no armour.
-        {"tank 13", 13, MODE_NORMAL, {{1, CHAR_ENTER}},
+        {"tank 13",
+         13,
+         MODE_NORMAL,
+         {{1, CHAR_ENTER}},
          "special W line W power W special-bar no-armour-bar time W score G strips-kept"},
     };
     for (const Case& c : cases) {
@@ -151,8 +171,8 @@ TEST_F(TankSelect, BarsAreScaledByTheGreatestValuesAndPulse)
     headless::ChildResult result = Run(0, MODE_NORMAL, {{20, CHAR_LEFT}, {21, CHAR_ENTER}}, [](int frame) {
         if (frame == 0 || frame == 2 || frame == 8 || frame == 15) {
             testsupport::Probe("bar " + std::to_string(frame) + " " +
-                           std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 158, 56)) + " " +
-                           std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 159, 56)));
+                               std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 158, 56)) + " " +
+                               std::to_string(kel::graphics::ReadPixel(SCREEN_BACK, 159, 56)));
         }
     });
     auto bar = [](int frame, uint32_t q) {

@@ -32,8 +32,10 @@ TEST_F(TextLines, TypedCharactersStandWhereThePrintedLineDrawsThem)
         SetTextLine(4);
         PrintLine(Mixed);
         // Line 1 lies at y 18, line 4 at y 66, both 12 pixels high from x 0.
-        bool same = testsupport::Pixels(SCREEN_BACK, 0, 18, 320, 30) == testsupport::Pixels(SCREEN_BACK, 0, 66, 320, 78);
-        bool inked = testsupport::HasColour(60, 18, 66, 30, 0xFFFFFF) && testsupport::HasColour(66, 18, 78, 30, 0xFFFFFF);
+        bool same =
+            testsupport::Pixels(SCREEN_BACK, 0, 18, 320, 30) == testsupport::Pixels(SCREEN_BACK, 0, 66, 320, 78);
+        bool inked =
+            testsupport::HasColour(60, 18, 66, 30, 0xFFFFFF) && testsupport::HasColour(66, 18, 78, 30, 0xFFFFFF);
         testsupport::Probe(std::string(same ? "same" : "different") + (inked ? " inked" : " blank"));
         return TextLine;
     });

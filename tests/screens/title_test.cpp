@@ -29,13 +29,17 @@ struct TitleRun {
 TitleRun RunTitleWith(const testsupport::Typed& typed)
 {
     TitleRun run;
-    run.result = testsupport::RunScreen([] {
-        RunTitle();
-        return static_cast<int>(TITLE_RETURNED);
-    }, typed, [](int frame) {
-        testsupport::Probe("band " + std::to_string(frame) + " " +
-                           std::to_string(testsupport::HashPixels(SCREEN_BACK, 0, 190, 320, 230)));
-    }, 3000);
+    run.result = testsupport::RunScreen(
+        [] {
+            RunTitle();
+            return static_cast<int>(TITLE_RETURNED);
+        },
+        typed,
+        [](int frame) {
+            testsupport::Probe("band " + std::to_string(frame) + " " +
+                               std::to_string(testsupport::HashPixels(SCREEN_BACK, 0, 190, 320, 230)));
+        },
+        3000);
     for (const std::string& probe : testsupport::ProbesOf(run.result, "band ")) {
         run.bottomBand.push_back(std::stoull(probe.substr(probe.find(' ') + 1)));
     }
@@ -106,11 +110,13 @@ TEST_F(Title, TheWaitTakesOnlyWhatIsTypedAfterItBegins)
 
 TEST_F(Title, PlaysTheMapMusicAndTakesTheEnter)
 {
-    headless::ChildResult result = testsupport::RunScreen([] {
-        RunTitle();
-        testsupport::Probe(std::string("queued ") + std::to_string(GetCharInput(0) & 0xFF));
-        return static_cast<int>(TITLE_RETURNED);
-    }, {{400, 13}});
+    headless::ChildResult result = testsupport::RunScreen(
+        [] {
+            RunTitle();
+            testsupport::Probe(std::string("queued ") + std::to_string(GetCharInput(0) & 0xFF));
+            return static_cast<int>(TITLE_RETURNED);
+        },
+        {{400, 13}});
     ASSERT_EQ(result.exitCode, TITLE_RETURNED);
     auto music = testsupport::EventsOf(result, "music-start");
     ASSERT_EQ(music.size(), 1u);

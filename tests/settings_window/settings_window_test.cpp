@@ -41,19 +41,13 @@ TEST(SettingsWindow, ModeButtonComposesTheWordFromTheListAndTheBox) {
         int button, rateIndex, checked, word;
     };
     const Case cases[] = {
-        {4, 1, 1, 3 + 4 + 16},
-        {1, 0, 0, 0},
-        {2, 0, 0, 1},
-        {3, 0, 0, 2},
-        {1, 3, 0, 12},
-        {2, 2, 1, 1 + 8 + 16},
-        {4, 3, 1, 31},
+        {4, 1, 1, 3 + 4 + 16}, {1, 0, 0, 0},          {2, 0, 0, 1},  {3, 0, 0, 2},
+        {1, 3, 0, 12},         {2, 2, 1, 1 + 8 + 16}, {4, 3, 1, 31},
     };
     for (const Case& c : cases) {
-        const Launch launch = LaunchSettingsWindow(
-            [&] { headless::ScriptSettingsChoice(c.button, c.rateIndex, c.checked); });
-        EXPECT_EQ(launch.word, c.word) << "button " << c.button << ", item " << c.rateIndex << ", box "
-                                       << c.checked;
+        const Launch launch =
+            LaunchSettingsWindow([&] { headless::ScriptSettingsChoice(c.button, c.rateIndex, c.checked); });
+        EXPECT_EQ(launch.word, c.word) << "button " << c.button << ", item " << c.rateIndex << ", box " << c.checked;
         EXPECT_TRUE(launch.messageBoxes.empty());
     }
 }
@@ -157,10 +151,9 @@ TEST(SettingsWindow, OpensWithItsLayoutAndTheDefaultsEveryTime) {
             EXPECT_EQ(c.fontFace, "ＭＳ ゴシック") << "control " << i;
         }
         const ShownControl& list = shown.controls[5];
-        EXPECT_EQ(list.items, (std::vector<std::string>{"アニメーション精度：50FPS (推奨)",
-                                                        "アニメーション精度：25FPS (準推奨)",
-                                                        "アニメーション精度：10FPS",
-                                                        "アニメーション精度： 5FPS"}));
+        EXPECT_EQ(list.items,
+                  (std::vector<std::string>{"アニメーション精度：50FPS (推奨)", "アニメーション精度：25FPS (準推奨)",
+                                            "アニメーション精度：10FPS", "アニメーション精度： 5FPS"}));
         EXPECT_EQ(list.selection, 0);
         EXPECT_FALSE(shown.controls[6].checked);
     }

@@ -30,9 +30,8 @@ HWND MakeWindow(int clientWidth, int clientHeight) {
     RECT frame;
     SetRect(&frame, 0, 0, clientWidth, clientHeight);
     AdjustWindowRect(&frame, kStyle, 0);
-    return CreateWindowExA(0, "TEST_WINDOW", "test", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                           frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, nullptr,
-                           nullptr);
+    return CreateWindowExA(0, "TEST_WINDOW", "test", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                           frame.bottom - frame.top, nullptr, nullptr, nullptr, nullptr);
 }
 
 class Win32Calls : public ::testing::Test {
@@ -56,12 +55,12 @@ TEST_F(Win32Calls, AdjustedOuterSizeMakesTheAskedClientArea) {
 
 TEST_F(Win32Calls, ListAndCheckBoxKeepWhatTheyAreSent) {
     HWND window = MakeWindow(100, 100);
-    HWND list = CreateWindowExA(0, "COMBOBOX", nullptr, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 0, 100, 50,
-                                window, nullptr, nullptr, nullptr);
-    HWND box = CreateWindowExA(0, "BUTTON", "box", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 50, 100, 20,
-                               window, nullptr, nullptr, nullptr);
-    HWND button = CreateWindowExA(0, "BUTTON", "go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 70, 100, 20,
-                                  window, (HMENU)(uintptr_t)5, nullptr, nullptr);
+    HWND list = CreateWindowExA(0, "COMBOBOX", nullptr, WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 0, 100, 50, window,
+                                nullptr, nullptr, nullptr);
+    HWND box = CreateWindowExA(0, "BUTTON", "box", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 0, 50, 100, 20, window,
+                               nullptr, nullptr, nullptr);
+    HWND button = CreateWindowExA(0, "BUTTON", "go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 70, 100, 20, window,
+                                  (HMENU)(uintptr_t)5, nullptr, nullptr);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), -1);  // nothing chosen yet
     EXPECT_EQ(SendMessageA(list, CB_ADDSTRING, 0, (LPARAM) "a"), 0);

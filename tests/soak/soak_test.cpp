@@ -44,8 +44,8 @@ namespace {
 constexpr uint32_t kGameSeed = 424242;
 constexpr uint32_t kInputSeed = 977;
 constexpr int kStartProgress = 9;
-constexpr int kRssEvery = 1000;              // frames between two samples
-constexpr long kRssToleranceKib = 1024;      // allowed wobble over the baseline
+constexpr int kRssEvery = 1000;          // frames between two samples
+constexpr long kRssToleranceKib = 1024;  // allowed wobble over the baseline
 constexpr const char* kReportName = "soak-report.txt";
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -93,7 +93,7 @@ struct Watch {
     bool inBattle = false;
     bool botSteers = false;
     int battles = 0;
-    int endings = 0;       // the first clears of stages 10, 12 and 13
+    int endings = 0;  // the first clears of stages 10, 12 and 13
     long events = 0;
 
     // The save file as last seen.
@@ -101,7 +101,7 @@ struct Watch {
     off_t saveSize = -1;
     int saveWrites = 0;
     int lastProgress = 0;
-    int endingDue = 0;     // an ending has played since the last sample
+    int endingDue = 0;  // an ending has played since the last sample
 
     long firstRss = -1;
     long baselineRss = -1;
@@ -232,7 +232,7 @@ void SampleMemory()
         snprintf(text, sizeof text, "resident memory grew to %ld KiB from %ld KiB at frame %d", rss, w.baselineRss,
                  w.baselineFrame);
         Problem(text);
-        w.baselineRss = rss;   // one report per step up
+        w.baselineRss = rss;  // one report per step up
     }
 }
 
@@ -283,8 +283,8 @@ void WriteReport()
     if (!report) return;
     fprintf(report, "frames %d\nbattles %d\nsaves %d\nendings %d\nprogress %d\nevents %ld\n", w.frames, w.battles,
             w.saveWrites, w.endings, Progress, w.events);
-    fprintf(report, "rss_first %ld\nrss_baseline %ld\nrss_baseline_frame %d\nrss_max %ld\nrss_last %ld\n",
-            w.firstRss, w.baselineRss, w.baselineFrame, w.maxRss, w.lastRss);
+    fprintf(report, "rss_first %ld\nrss_baseline %ld\nrss_baseline_frame %d\nrss_max %ld\nrss_last %ld\n", w.firstRss,
+            w.baselineRss, w.baselineFrame, w.maxRss, w.lastRss);
     fprintf(report, "problems %d\n", w.problems);
     for (int i = 0; i < std::min(w.problems, 8); i++) fprintf(report, "problem %s\n", w.problem[i]);
     fclose(report);
@@ -343,11 +343,12 @@ TEST(Soak, RandomPlayKeepsTheSaveWholeAndTheMemoryFlat)
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     Report report = ReadReport();
-    printf("soak: %d frames in %.1f s: %ld battles, %ld saves, %ld endings, progress %ld; resident %ld KiB at the "
-           "first sample, %ld KiB baseline (frame %ld), %ld KiB at most, %ld KiB at the end\n",
-           result.frames, seconds, report.Get("battles"), report.Get("saves"), report.Get("endings"),
-           report.Get("progress"), report.Get("rss_first"), report.Get("rss_baseline"),
-           report.Get("rss_baseline_frame"), report.Get("rss_max"), report.Get("rss_last"));
+    printf(
+        "soak: %d frames in %.1f s: %ld battles, %ld saves, %ld endings, progress %ld; resident %ld KiB at the "
+        "first sample, %ld KiB baseline (frame %ld), %ld KiB at most, %ld KiB at the end\n",
+        result.frames, seconds, report.Get("battles"), report.Get("saves"), report.Get("endings"),
+        report.Get("progress"), report.Get("rss_first"), report.Get("rss_baseline"), report.Get("rss_baseline_frame"),
+        report.Get("rss_max"), report.Get("rss_last"));
 
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_GE(result.frames, frames - 1);

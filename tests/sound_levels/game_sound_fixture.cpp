@@ -49,9 +49,15 @@ void GameSoundTest::Stop()
     started_ = false;
 }
 
-const int16_t* CapturedFrom(size_t frame) { return headless::CapturedAudio().data() + 2 * frame; }
+const int16_t* CapturedFrom(size_t frame)
+{
+    return headless::CapturedAudio().data() + 2 * frame;
+}
 
-size_t CapturedFrames() { return headless::CapturedAudio().size() / 2; }
+size_t CapturedFrames()
+{
+    return headless::CapturedAudio().size() / 2;
+}
 
 double RmsDb(const int16_t* stereo, size_t frames)
 {

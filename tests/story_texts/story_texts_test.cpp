@@ -36,7 +36,10 @@ bool Decode(const char* text, std::vector<Character>* out) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
         const bool twoBytes = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
         const size_t size = twoBytes ? 2 : 1;
-        if (i + size > length) { ok = false; break; }
+        if (i + size > length) {
+            ok = false;
+            break;
+        }
         char in[2] = {text[i], size == 2 ? text[i + 1] : '\0'};
         char* inPtr = in;
         size_t inLeft = size;
@@ -68,9 +71,7 @@ int ByteWidth(const std::vector<Character>& chars) {
 
 bool IsHangingPunctuation(char32_t c) { return c == U'。' || c == U'、'; }
 
-bool EndsSentence(char32_t c) {
-    return c == U'。' || c == U'！' || c == U'？' || c == U'」' || c == U'…';
-}
+bool EndsSentence(char32_t c) { return c == U'。' || c == U'！' || c == U'？' || c == U'」' || c == U'…'; }
 
 // Characters a Japanese line never begins with.
 bool MayNotStartLine(char32_t c) {
@@ -141,8 +142,7 @@ TEST(BriefingStories, LinesFitThePictureWidth) {
             if (bytes > kLineBytes) {
                 EXPECT_EQ(bytes, kLineBytes + 1) << "stage index " << stage << " line " << i;
                 EXPECT_TRUE(IsHangingPunctuation(chars.back().code))
-                    << "only a closing 。 or 、 may hang past 53 bytes: stage index " << stage
-                    << " line " << i;
+                    << "only a closing 。 or 、 may hang past 53 bytes: stage index " << stage << " line " << i;
             }
         }
     }
@@ -159,8 +159,7 @@ TEST(BriefingStories, ParagraphsAreIndentedAndBrokenAtTheFixedWidth) {
         for (size_t i = 0; i < lines.size(); ++i) {
             const std::vector<Character>& line = lines[i];
             if (line.empty()) continue;
-            const bool previousEnded = i == 0 || lines[i - 1].empty() ||
-                                       EndsSentence(lines[i - 1].back().code);
+            const bool previousEnded = i == 0 || lines[i - 1].empty() || EndsSentence(lines[i - 1].back().code);
             const int indent = IndentOf(line);
             EXPECT_LE(indent, 1) << "stage index " << stage << " line " << i;
             if (indent == 1) {
@@ -180,8 +179,7 @@ TEST(BriefingStories, ParagraphsAreIndentedAndBrokenAtTheFixedWidth) {
                         << "line broken early inside a paragraph: stage index " << stage << " line " << i - 1;
                 }
             }
-            const bool lastOfParagraph = i + 1 == lines.size() || lines[i + 1].empty() ||
-                                         IndentOf(lines[i + 1]) > 0;
+            const bool lastOfParagraph = i + 1 == lines.size() || lines[i + 1].empty() || IndentOf(lines[i + 1]) > 0;
             if (lastOfParagraph) {
                 EXPECT_TRUE(EndsSentence(line.back().code))
                     << "a paragraph ends with its sentence: stage index " << stage << " line " << i;
@@ -216,7 +214,9 @@ std::vector<EndingShape> Endings() {
     return {
         {"ending 1", WarEpilogueLines, {19, 26, 14, 26, 23, 26, 27, 23, 24, 16}, {1, 1, 0, 1, 0, 1, 0, 0, 1, 1}},
         {"ending 2", InterludeEndingLines, {25, 14}, {2, 2}},
-        {"ending 3", FinalEpilogueLines, {10, 18, 26, 11, 27, 26, 8, 16, 26, 12, 26},
+        {"ending 3",
+         FinalEpilogueLines,
+         {10, 18, 26, 11, 27, 26, 8, 16, 26, 12, 26},
          {1, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1}},
     };
 }

@@ -10,18 +10,18 @@
 #include "battle/geometry.h"
 #include "battle/shot_pool.h"
 #include "data/game_data.h"
+#include "data/selection.h"
 #include "platform/backend/headless/headless.h"
 #include "save/save_data.h"
-#include "data/selection.h"
 
 namespace testsupport {
 namespace {
 
-constexpr int kBandTop = 191;          // an enemy shot's bottom edge hits from this row
-constexpr int kBandBottom = 216;       // ...up to the row before this one
+constexpr int kBandTop = 191;     // an enemy shot's bottom edge hits from this row
+constexpr int kBandBottom = 216;  // ...up to the row before this one
 constexpr int kPlayerShotBottom = 1960;
-constexpr int kDefenceHorizon = 140;   // frames of enemy shot flight foreseen
-constexpr int kOffenceHorizon = 220;   // frames of player shot flight foreseen
+constexpr int kDefenceHorizon = 140;  // frames of enemy shot flight foreseen
+constexpr int kOffenceHorizon = 220;  // frames of player shot flight foreseen
 // How much a shot an enemy may fire counts against one already on its way.
 constexpr double kThreatWeight = 1.0;
 
@@ -48,8 +48,8 @@ struct SimShot {
 };
 
 struct PixelBox {
-    int left, top, width, height;   // pixels
-    int leftField, topField;        // field units
+    int left, top, width, height;  // pixels
+    int leftField, topField;       // field units
 };
 
 PixelBox BoxOf(const SimShot& shot)
@@ -106,7 +106,10 @@ struct SimEnemy {
     int anim = ANIM_NONE;
 };
 
-int EnemyWidth(int type, int k) { return ScaleByRow(EnemyTable[type].Width, k); }
+int EnemyWidth(int type, int k)
+{
+    return ScaleByRow(EnemyTable[type].Width, k);
+}
 
 int EnemyStep(const SimEnemy& enemy, int k)
 {
@@ -160,13 +163,13 @@ std::array<SimEnemy, ENEMY_ROW_COUNT> CurrentEnemies()
 
 struct Kill {
     int row;
-    int frame;     // frames from now
+    int frame;  // frames from now
     SimEnemy enemy;
 };
 
 struct Offence {
     long value = 0;
-    std::array<int, ENEMY_ROW_COUNT> damage{};   // by row
+    std::array<int, ENEMY_ROW_COUNT> damage{};  // by row
     std::vector<Kill> kills;
 };
 
@@ -236,9 +239,15 @@ struct Danger {
     int id;
 };
 
-int TankWidth() { return TankTable[PlayerTank].Width; }
+int TankWidth()
+{
+    return TankTable[PlayerTank].Width;
+}
 
-int DamageToTank(int power) { return std::max(power - TankTable[PlayerTank].Armour, 0); }
+int DamageToTank(int power)
+{
+    return std::max(power - TankTable[PlayerTank].Armour, 0);
+}
 
 // Every frame at which the shot stands in the tank's band, as dangers.
 void ForeseeEnemyShot(SimShot shot, int startFrame, int horizon, int id, int weight, std::vector<Danger>& out)
@@ -342,8 +351,9 @@ void AddDeathWeaponThreat(const Kill& kill, int& id, std::vector<std::vector<Dan
 // Frames a shot of the mount needs from the muzzle up into row k's band.
 int ClimbFrames(const WeaponMount& mount, int k)
 {
-    SimShot shot{mount.Weapon, SIDE_PLAYER, mount.Power, mount.ShotSpeed, 0,
-                 kPlayerShotBottom - PlayerWeaponTable[mount.Weapon].Height * 10, SPREAD_STRAIGHT};
+    SimShot shot{mount.Weapon,    SIDE_PLAYER, mount.Power,
+                 mount.ShotSpeed, 0,           kPlayerShotBottom - PlayerWeaponTable[mount.Weapon].Height * 10,
+                 SPREAD_STRAIGHT};
     int g = GroundLinePixel(k);
     int top = g - EnemyDrawHeight(k) / 4;
     for (int t = 1; t < 400; t++) {
@@ -356,7 +366,7 @@ int ClimbFrames(const WeaponMount& mount, int k)
 struct MountInfo {
     const WeaponMount* mount;
     int muzzle;
-    int reload;   // counter now
+    int reload;  // counter now
     int rounds;
 };
 
@@ -368,14 +378,20 @@ std::array<MountInfo, 3> Mounts()
             MountInfo{&tank.Special, tank.SpecialMuzzle, SpecialReload, SpecialRounds}};
 }
 
-bool Usable(const MountInfo& m) { return m.mount->Weapon != -1 && m.rounds > 0; }
+bool Usable(const MountInfo& m)
+{
+    return m.mount->Weapon != -1 && m.rounds > 0;
+}
 
-int ReadyIn(const MountInfo& m) { return std::max(m.mount->Reload - m.reload, 0); }
+int ReadyIn(const MountInfo& m)
+{
+    return std::max(m.mount->Reload - m.reload, 0);
+}
 
 // ---- the decision -------------------------------------------------------------
 
 struct Goal {
-    int x;        // field units
+    int x;  // field units
     double value;
 };
 
@@ -539,7 +555,10 @@ HeldKeys Decide()
 
 }  // namespace
 
-HeldKeys DecideBattleKeys() { return Decide(); }
+HeldKeys DecideBattleKeys()
+{
+    return Decide();
+}
 
 void HoldKeys(int frame, const HeldKeys& keys)
 {
@@ -567,8 +586,8 @@ std::vector<int> TanksByStrength(int stage)
         const TankSpec& tank = TankTable[t];
         // A tank comes with the stage it unlocks at, counted from 1.
         if (tank.UnlockStage > Progress + 1) continue;
-        double firepower = 0;   // share of an enemy's HP per 50 frames, summed over the types
-        double taken = 0;       // damage of one enemy shot
+        double firepower = 0;  // share of an enemy's HP per 50 frames, summed over the types
+        double taken = 0;      // damage of one enemy shot
         double shotWidth = 0;
         for (int type : types) {
             const EnemySpec& enemy = EnemyTable[type];

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "battle/battle_state.h"
+#include "data/selection.h"
 #include "platform/platform.h"
 #include "save/save_data.h"
-#include "data/selection.h"
 #include "tests/support/battle_bot.h"
 
 namespace testsupport {
@@ -101,7 +101,10 @@ private:
     int ready_ = 0;
 };
 
-void CloseTheWindowNextFrame(int frame) { headless::CloseWindowAt(frame + 1); }
+void CloseTheWindowNextFrame(int frame)
+{
+    headless::CloseWindowAt(frame + 1);
+}
 
 }  // namespace
 
@@ -152,7 +155,10 @@ enum {
     ANSWER_WAIT = 20,
 };
 
-bool QueueEmpty() { return GetCharInput(0) == 0; }
+bool QueueEmpty()
+{
+    return GetCharInput(0) == 0;
+}
 
 bool BattleLoopOver()
 {
@@ -272,7 +278,7 @@ void CampaignPlayer::OnTankSelect(int frame)
         } else if (frame - awaitedSince_ < ANSWER_WAIT) {
             return;
         } else {
-            awaited_.clear();   // lost: type it again
+            awaited_.clear();  // lost: type it again
         }
     }
     if (frame < nextTypeFrame_ || !QueueEmpty()) return;
@@ -289,11 +295,11 @@ void CampaignPlayer::OnBattle(int frame)
     }
     HoldKeys(frame, HeldKeys{});
     if (PlayerTank != tank_) return Give("the battle was fought with tank " + std::to_string(PlayerTank), frame);
-    Attempt attempt{stage_, tank_, TimeLeft > 0 && PlayerVisible != 0 && PlayerHp > 0, TimeLeft, PlayerHp, Score,
+    Attempt attempt{stage_,       tank_, TimeLeft > 0 && PlayerVisible != 0 && PlayerHp > 0, TimeLeft, PlayerHp, Score,
                     battleStart_, frame};
     attempts_.push_back(attempt);
-    int tries = static_cast<int>(std::count_if(attempts_.begin(), attempts_.end(),
-                                               [&](const Attempt& a) { return a.stage == stage_; }));
+    int tries = static_cast<int>(
+        std::count_if(attempts_.begin(), attempts_.end(), [&](const Attempt& a) { return a.stage == stage_; }));
     if (!attempt.won && tries >= attemptsPerStage_) {
         return Give("stage " + std::to_string(stage_ + 1) + " lost " + std::to_string(tries) + " times", frame);
     }

@@ -35,12 +35,12 @@ private:
 // ---- a script ------------------------------------------------------------------
 
 struct Step {
-    std::string kind;         // the event to wait for; empty: none
-    std::string containing;   // a part of its detail
-    int after = 0;            // frames after the event, or after the previous step
-    std::vector<int> keys;    // typed characters, two frames apart
+    std::string kind;        // the event to wait for; empty: none
+    std::string containing;  // a part of its detail
+    int after = 0;           // frames after the event, or after the previous step
+    std::vector<int> keys;   // typed characters, two frames apart
     std::function<void(int frame)> action;
-    int repeatEvery = 0;      // > 0: type the keys again every so many frames until the next step's event
+    int repeatEvery = 0;  // > 0: type the keys again every so many frames until the next step's event
 };
 
 // Installs the script as the frame hook.
@@ -69,8 +69,8 @@ struct Attempt {
     int timeLeft = 0;
     int hpLeft = 0;
     int scoreLeft = 0;
-    int startFrame = 0;   // the frame the stage's music started
-    int endFrame = 0;     // the frame the battle loop ended
+    int startFrame = 0;  // the frame the stage's music started
+    int endFrame = 0;    // the frame the battle loop ended
 };
 
 // Types its way through the title, the map, the briefing and the tank

@@ -4,7 +4,10 @@
 
 namespace testsupport {
 
-void Probe(const std::string& text) { kel::eventlog::Record("probe", text); }
+void Probe(const std::string& text)
+{
+    kel::eventlog::Record("probe", text);
+}
 
 std::vector<headless::Event> EventsOf(const headless::ChildResult& result, const std::string& kind,
                                       const std::string& containing)

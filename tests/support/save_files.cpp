@@ -5,7 +5,10 @@ namespace {
 
 constexpr uint32_t kChecksumBase = 16777215u;
 
-size_t RecordAt(int stage, int tank) { return 4 + 5 * (13 * static_cast<size_t>(stage) + tank); }
+size_t RecordAt(int stage, int tank)
+{
+    return 4 + 5 * (13 * static_cast<size_t>(stage) + tank);
+}
 
 }  // namespace
 

@@ -18,11 +18,17 @@ Bytes SaveFileBytes(int progress);
 // (Each check also takes the bytes in place, for a reader that must not
 // touch the heap.)
 uint32_t SaveChecksumOf(const uint8_t* file, size_t size);
-inline uint32_t SaveChecksumOf(const Bytes& file) { return SaveChecksumOf(file.data(), file.size()); }
+inline uint32_t SaveChecksumOf(const Bytes& file)
+{
+    return SaveChecksumOf(file.data(), file.size());
+}
 
 // Whether the file is 849 bytes and carries its own checksum.
 bool SaveFileIsWhole(const uint8_t* file, size_t size);
-inline bool SaveFileIsWhole(const Bytes& file) { return SaveFileIsWhole(file.data(), file.size()); }
+inline bool SaveFileIsWhole(const Bytes& file)
+{
+    return SaveFileIsWhole(file.data(), file.size());
+}
 
 // One record of a whole save file: the time left of the best win and the
 // best endurance score, of a stage and a tank.

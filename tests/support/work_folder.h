@@ -36,7 +36,7 @@ public:
     std::string PutData(const std::string& name, const Bytes& bytes) const;
 
 private:
-    std::filesystem::path base_;      // holds work/ and runtime/
+    std::filesystem::path base_;  // holds work/ and runtime/
     std::filesystem::path work_;
     std::filesystem::path previousDirectory_;
     bool ownsRuntime_ = false;

@@ -114,7 +114,9 @@ int FrameNumber() { return S().frame; }
 int64_t TotalSleptMs() { return S().sleptMs; }
 int PumpCount() { return S().pumps; }
 
-void PressKey(int frame, int scanCode) { Script(S().keyScript, frame, ActionKind::kPress, scanCode); }
+void PressKey(int frame, int scanCode) {
+    Script(S().keyScript, frame, ActionKind::kPress, scanCode);
+}
 void ReleaseKey(int frame, int scanCode) {
     Script(S().keyScript, frame, ActionKind::kRelease, scanCode);
 }

@@ -66,8 +66,9 @@ void Present(const uint32_t* pixels, int width, int height, int pitchBytes) {
         std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(uint32_t));
     } else {
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(
-                reinterpret_cast<const unsigned char*>(pixels) + static_cast<size_t>(y) * pitchBytes);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(reinterpret_cast<const unsigned char*>(pixels) +
+                                                  static_cast<size_t>(y) * pitchBytes);
             std::memcpy(&picture.pixels[static_cast<size_t>(y) * width], row,
                         static_cast<size_t>(width) * sizeof(uint32_t));
         }

@@ -25,18 +25,18 @@ void Reset();
 
 // ---- clock -----------------------------------------------------------------
 uint32_t NowMs();
-void SetNowMs(uint32_t ms);           // e.g. just below the 32-bit wrap
-void SetPumpCostMs(int ms);           // virtual ms each pump costs (default 1)
-void SetFrameWorkMs(int ms);          // virtual ms added at each key read (default 0)
-int FrameNumber();                    // key reads so far
-int64_t TotalSleptMs();               // sum of every Sleep
-int PumpCount();                      // PumpWindowMessages calls so far
+void SetNowMs(uint32_t ms);   // e.g. just below the 32-bit wrap
+void SetPumpCostMs(int ms);   // virtual ms each pump costs (default 1)
+void SetFrameWorkMs(int ms);  // virtual ms added at each key read (default 0)
+int FrameNumber();            // key reads so far
+int64_t TotalSleptMs();       // sum of every Sleep
+int PumpCount();              // PumpWindowMessages calls so far
 
 // ---- script ----------------------------------------------------------------
-void PressKey(int frame, int scanCode);    // down from that frame on
+void PressKey(int frame, int scanCode);  // down from that frame on
 void ReleaseKey(int frame, int scanCode);
-void TypeChar(int frame, int code);        // queued in that frame (13 Enter, 0x1C..0x1F cursors)
-void CloseWindowAt(int frame);             // the next pump from that frame returns -1
+void TypeChar(int frame, int code);          // queued in that frame (13 Enter, 0x1C..0x1F cursors)
+void CloseWindowAt(int frame);               // the next pump from that frame returns -1
 void InactiveAt(int frame, int durationMs);  // the pump of that frame stalls that long
 // Called at every key read, after the script of that frame; lets a test or a
 // bot look at the game's state and script the next frame. nullptr clears it.
@@ -77,10 +77,10 @@ struct Picture {
 };
 int PresentCount();
 const Picture& LastPresented();
-int LastPresentFrame();               // frame number of the last present, -1 none
-void KeepAllPresents(bool keep);      // off by default; memory grows when on
+int LastPresentFrame();           // frame number of the last present, -1 none
+void KeepAllPresents(bool keep);  // off by default; memory grows when on
 const std::vector<Picture>& AllPresents();
-std::string Caption();                // UTF-8, as the window shows it
+std::string Caption();  // UTF-8, as the window shows it
 
 // What InitLibrary opened (open is false before it and after EndLibrary).
 struct DisplayInfo {
@@ -94,8 +94,8 @@ DisplayInfo Display();
 // ---- log ---------------------------------------------------------------------
 struct Event {
     int frame;
-    std::string kind;     // see platform/library/event_log.h
-    std::string detail;   // UTF-8
+    std::string kind;    // see platform/library/event_log.h
+    std::string detail;  // UTF-8
 };
 const std::vector<Event>& Log();
 std::vector<Event> LogOf(const std::string& kind);

@@ -40,7 +40,8 @@ MainWindow g_main;
 std::string g_caption = "Kelmaris";
 
 bool IsXrgb8888(const SDL_PixelFormat* f) {
-    return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0x00FF00 && f->Bmask == 0x0000FF;
+    return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000 && f->Gmask == 0x00FF00 &&
+           f->Bmask == 0x0000FF;
 }
 
 int ConnectionFdOf(SDL_Window* window) {
@@ -61,14 +62,14 @@ int ConnectionFdOf(SDL_Window* window) {
 SDL_Surface* Framebuffer(bool* wholeSurface) {
     SDL_Surface* surface = SDL_GetWindowSurface(g_main.window.get());
     if (!surface) return nullptr;
-    *wholeSurface = g_main.sizeChanged || surface != g_main.painted || surface->w != g_main.paintedWidth ||
-                    surface->h != g_main.paintedHeight;
+    *wholeSurface = g_main.sizeChanged || surface != g_main.painted ||
+                    surface->w != g_main.paintedWidth || surface->h != g_main.paintedHeight;
     if (*wholeSurface) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         const Placement p = PlacePicture(surface->w, surface->h);
-        eventlog::AppLog("Picture " + std::to_string(p.width) + "x" + std::to_string(p.height) + " at " +
-                         std::to_string(p.x) + "," + std::to_string(p.y) + " in a " + std::to_string(surface->w) +
-                         "x" + std::to_string(surface->h) + " window");
+        eventlog::AppLog("Picture " + std::to_string(p.width) + "x" + std::to_string(p.height) +
+                         " at " + std::to_string(p.x) + "," + std::to_string(p.y) + " in a " +
+                         std::to_string(surface->w) + "x" + std::to_string(surface->h) + " window");
         g_main.painted = surface;
         g_main.paintedWidth = surface->w;
         g_main.paintedHeight = surface->h;
@@ -77,28 +78,28 @@ SDL_Surface* Framebuffer(bool* wholeSurface) {
     return surface;
 }
 
-void CopyIntoFramebuffer(SDL_Surface* surface, const uint32_t* pixels, int width, int height, int pitchBytes,
-                         const Placement& p) {
+void CopyIntoFramebuffer(SDL_Surface* surface, const uint32_t* pixels, int width, int height,
+                         int pitchBytes, const Placement& p) {
     if (IsXrgb8888(surface->format)) {
-        g_main.scaler.Scale(pixels, width, height, pitchBytes, static_cast<uint32_t*>(surface->pixels),
-                            surface->pitch, p);
+        g_main.scaler.Scale(pixels, width, height, pitchBytes,
+                            static_cast<uint32_t*>(surface->pixels), surface->pitch, p);
         return;
     }
     const Placement atOrigin{0, 0, p.width, p.height};
     g_main.converted.resize(static_cast<size_t>(p.width) * p.height);
     const int convertedPitch = p.width * static_cast<int>(sizeof(uint32_t));
-    g_main.scaler.Scale(pixels, width, height, pitchBytes, g_main.converted.data(), convertedPitch, atOrigin);
-    auto* target = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(p.y) * surface->pitch +
+    g_main.scaler.Scale(pixels, width, height, pitchBytes, g_main.converted.data(), convertedPitch,
+                        atOrigin);
+    auto* target = static_cast<uint8_t*>(surface->pixels) +
+                   static_cast<ptrdiff_t>(p.y) * surface->pitch +
                    p.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(p.width, p.height, SDL_PIXELFORMAT_RGB888, g_main.converted.data(), convertedPitch,
-                      surface->format->format, target, surface->pitch);
+    SDL_ConvertPixels(p.width, p.height, SDL_PIXELFORMAT_RGB888, g_main.converted.data(),
+                      convertedPitch, surface->format->format, target, surface->pitch);
 }
 
 }  // namespace
 
-uint32_t MainWindowId() {
-    return g_main.window ? SDL_GetWindowID(g_main.window.get()) : 0;
-}
+uint32_t MainWindowId() { return g_main.window ? SDL_GetWindowID(g_main.window.get()) : 0; }
 
 int DisplayConnectionFd() { return g_main.connectionFd; }
 
@@ -107,7 +108,8 @@ void WindowSizeChanged() { g_main.sizeChanged = true; }
 void RedrawLastPicture() {
     // A framebuffer of the old size holds the last picture; after a size
     // change the next present paints the new one.
-    if (g_main.window && !g_main.sizeChanged && g_main.painted) SDL_UpdateWindowSurface(g_main.window.get());
+    if (g_main.window && !g_main.sizeChanged && g_main.painted)
+        SDL_UpdateWindowSurface(g_main.window.get());
 }
 
 }  // namespace kel::sdl
@@ -147,8 +149,8 @@ bool OpenDisplay(int width, int height, bool windowed, std::string* error) {
     g_main.connectionFd = sdl::ConnectionFdOf(g_main.window.get());
 
     if (!SDL_GetWindowSurface(g_main.window.get())) return fail("window framebuffer");
-    eventlog::AppLog(std::string("Presenting through the window's framebuffer (") + SDL_GetCurrentVideoDriver() +
-                     "), scaled by whole pixels, no OpenGL");
+    eventlog::AppLog(std::string("Presenting through the window's framebuffer (") +
+                     SDL_GetCurrentVideoDriver() + "), scaled by whole pixels, no OpenGL");
     bool wholeSurface = false;
     sdl::Framebuffer(&wholeSurface);
 

@@ -101,7 +101,8 @@ void WaitForEventOrNextMillisecond() {
     // What comes next arrives on the connection; an event that Xlib has
     // already read off it waits at most this short while.
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-    const timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    const timespec timeout{static_cast<time_t>(ns / 1000000000),
+                           static_cast<long>(ns % 1000000000)};
     pollfd connection{fd, POLLIN, 0};
     ppoll(&connection, 1, &timeout, nullptr);
 }

@@ -4,6 +4,8 @@
 
 namespace kel::backend {
 
-std::optional<std::string> InstanceLockFolder(std::string* error) { return library::UserRuntimeFolder(error); }
+std::optional<std::string> InstanceLockFolder(std::string* error) {
+    return library::UserRuntimeFolder(error);
+}
 
 }  // namespace kel::backend

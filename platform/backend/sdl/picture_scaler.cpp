@@ -11,7 +11,8 @@ namespace {
 template <typename Pixel>
 Pixel* Row(Pixel* pixels, int pitchBytes, int y) {
     using Byte = std::conditional_t<std::is_const_v<Pixel>, const uint8_t, uint8_t>;
-    return reinterpret_cast<Pixel*>(reinterpret_cast<Byte*>(pixels) + static_cast<ptrdiff_t>(y) * pitchBytes);
+    return reinterpret_cast<Pixel*>(reinterpret_cast<Byte*>(pixels) +
+                                    static_cast<ptrdiff_t>(y) * pitchBytes);
 }
 
 }  // namespace
@@ -31,12 +32,15 @@ Placement PlacePicture(int windowWidth, int windowHeight, int gameWidth, int gam
     if (scale >= 1) {
         p.width = gameWidth * scale;
         p.height = gameHeight * scale;
-    } else if (static_cast<int64_t>(windowWidth) * gameHeight <= static_cast<int64_t>(windowHeight) * gameWidth) {
+    } else if (static_cast<int64_t>(windowWidth) * gameHeight <=
+               static_cast<int64_t>(windowHeight) * gameWidth) {
         p.width = windowWidth;
-        p.height = std::max(1, static_cast<int>(static_cast<int64_t>(windowWidth) * gameHeight / gameWidth));
+        p.height = std::max(
+            1, static_cast<int>(static_cast<int64_t>(windowWidth) * gameHeight / gameWidth));
     } else {
         p.height = windowHeight;
-        p.width = std::max(1, static_cast<int>(static_cast<int64_t>(windowHeight) * gameWidth / gameHeight));
+        p.width = std::max(
+            1, static_cast<int>(static_cast<int64_t>(windowHeight) * gameWidth / gameHeight));
     }
     p.x = (windowWidth - p.width) / 2;
     p.y = (windowHeight - p.height) / 2;
@@ -51,22 +55,27 @@ void PictureScaler::MakeColumns(int sourceWidth, int sourceHeight, const Placeme
     const int gameWidth = sourceWidth / step;
     sourceColumn_.resize(static_cast<size_t>(placement.width));
     for (int x = 0; x < placement.width; ++x) {
-        sourceColumn_[x] = static_cast<int>(static_cast<int64_t>(x) * gameWidth / placement.width) * step;
+        sourceColumn_[x] =
+            static_cast<int>(static_cast<int64_t>(x) * gameWidth / placement.width) * step;
     }
 }
 
-void PictureScaler::Scale(const uint32_t* source, int sourceWidth, int sourceHeight, int sourcePitchBytes,
-                          uint32_t* destination, int destinationPitchBytes, const Placement& placement) {
+void PictureScaler::Scale(const uint32_t* source, int sourceWidth, int sourceHeight,
+                          int sourcePitchBytes, uint32_t* destination, int destinationPitchBytes,
+                          const Placement& placement) {
     if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || placement.width <= 0 ||
         placement.height <= 0) {
         return;
     }
     const size_t rowBytes = static_cast<size_t>(placement.width) * sizeof(uint32_t);
-    auto out = [&](int y) { return Row(destination, destinationPitchBytes, placement.y + y) + placement.x; };
+    auto out = [&](int y) {
+        return Row(destination, destinationPitchBytes, placement.y + y) + placement.x;
+    };
 
     // The window modes: the picture already has the window's size.
     if (placement.width == sourceWidth && placement.height == sourceHeight) {
-        for (int y = 0; y < sourceHeight; ++y) std::memcpy(out(y), Row(source, sourcePitchBytes, y), rowBytes);
+        for (int y = 0; y < sourceHeight; ++y)
+            std::memcpy(out(y), Row(source, sourcePitchBytes, y), rowBytes);
         return;
     }
 
@@ -92,12 +101,14 @@ void PictureScaler::Scale(const uint32_t* source, int sourceWidth, int sourceHei
     }
 
     // A window too small for the whole picture: each pixel the nearest.
-    if (sourceWidth != sourceWidth_ || sourceHeight != sourceHeight_ || !(placement == placement_)) {
+    if (sourceWidth != sourceWidth_ || sourceHeight != sourceHeight_ ||
+        !(placement == placement_)) {
         MakeColumns(sourceWidth, sourceHeight, placement);
     }
     const int* column = sourceColumn_.data();
     for (int y = 0; y < placement.height; ++y) {
-        const int gameRow = static_cast<int>(static_cast<int64_t>(y) * gameHeight / placement.height);
+        const int gameRow =
+            static_cast<int>(static_cast<int64_t>(y) * gameHeight / placement.height);
         const uint32_t* in = Row(source, sourcePitchBytes, gameRow * step);
         uint32_t* row = out(y);
         for (int x = 0; x < placement.width; ++x) row[x] = in[column[x]];

@@ -11,6 +11,7 @@ namespace {
 
 // SDL knows no set-1 codes, so the pairs are written out here; extended
 // keys (the E0 prefix) carry 0x80.
+// clang-format off
 constexpr std::pair<SDL_Scancode, uint8_t> kPairs[] = {
     {SDL_SCANCODE_ESCAPE, 0x01},
     {SDL_SCANCODE_1, 0x02}, {SDL_SCANCODE_2, 0x03}, {SDL_SCANCODE_3, 0x04},
@@ -66,6 +67,7 @@ constexpr std::pair<SDL_Scancode, uint8_t> kPairs[] = {
     {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_DELETE, 0xD3},
     {SDL_SCANCODE_LGUI, 0xDB}, {SDL_SCANCODE_RGUI, 0xDC}, {SDL_SCANCODE_APPLICATION, 0xDD},
 };
+// clang-format on
 
 constexpr std::array<uint8_t, SDL_NUM_SCANCODES> BuildTable() {
     std::array<uint8_t, SDL_NUM_SCANCODES> table{};

@@ -74,14 +74,17 @@ WinObject* ShownTopLevel() {
 
 WinObject* FindControl(WinObject* window, ControlKind kind, int id, bool anyId) {
     for (WinObject* control : window->children) {
-        if (control->visible && kel::winui::KindOf(*control) == kind && (anyId || control->id == id)) return control;
+        if (control->visible && kel::winui::KindOf(*control) == kind &&
+            (anyId || control->id == id))
+            return control;
     }
     return nullptr;
 }
 
 void Choose(WinObject* window, const Step& step) {
     if (WinObject* list = FindControl(window, ControlKind::ComboBox, 0, true)) {
-        const bool offered = step.rateIndex >= 0 && step.rateIndex < static_cast<int>(list->items.size());
+        const bool offered =
+            step.rateIndex >= 0 && step.rateIndex < static_cast<int>(list->items.size());
         if (offered && list->selection != step.rateIndex) {
             list->selection = step.rateIndex;
             kel::winui::NotifyParent(list, kel::winui::CBN_SELCHANGE);

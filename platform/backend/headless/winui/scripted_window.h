@@ -18,16 +18,16 @@ struct ShownControl {
     int height = 0;
     int id = 0;
     bool visible = false;
-    int fontHeight = 0;       // 0 without a font
-    std::string fontFace;     // UTF-8
+    int fontHeight = 0;              // 0 without a font
+    std::string fontFace;            // UTF-8
     std::vector<std::string> items;  // UTF-8
     int selection = -1;
     bool checked = false;
 };
 
 struct ShownWindow {
-    bool shown = false;  // false until a window has been shown
-    ShownControl window;  // client size in width and height
+    bool shown = false;                  // false until a window has been shown
+    ShownControl window;                 // client size in width and height
     std::vector<ShownControl> controls;  // in creation order
 };
 

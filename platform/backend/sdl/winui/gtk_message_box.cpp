@@ -9,11 +9,11 @@ namespace {
 
 GtkMessageType TypeOf(UINT style) {
     switch (style & 0xF0) {  // MB_ICONMASK
-    case 0x10: return GTK_MESSAGE_ERROR;
-    case 0x20: return GTK_MESSAGE_QUESTION;
-    case 0x30: return GTK_MESSAGE_WARNING;
-    case 0x40: return GTK_MESSAGE_INFO;
-    default: return GTK_MESSAGE_OTHER;
+        case 0x10: return GTK_MESSAGE_ERROR;
+        case 0x20: return GTK_MESSAGE_QUESTION;
+        case 0x30: return GTK_MESSAGE_WARNING;
+        case 0x40: return GTK_MESSAGE_INFO;
+        default: return GTK_MESSAGE_OTHER;
     }
 }
 
@@ -26,8 +26,8 @@ void ShowMessageBox(const std::string& caption, const std::string& text, UINT st
         WriteMessageBoxToStderr(caption, text);
         return;
     }
-    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, TypeOf(style), GTK_BUTTONS_OK, "%s",
-                                               text.c_str());
+    GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, TypeOf(style),
+                                               GTK_BUTTONS_OK, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), caption.c_str());
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);

@@ -30,7 +30,8 @@ void FlushEvents() {
 std::string CssFontFamilies(const std::string& sjisFace) {
     std::string families;
     std::string face = kel::library::SjisToUtf8(sjisFace);
-    if (!face.empty() && face.find('"') == std::string::npos && face.find('\\') == std::string::npos) {
+    if (!face.empty() && face.find('"') == std::string::npos &&
+        face.find('\\') == std::string::npos) {
         families = "\"" + face + "\", ";
     }
     // fonts-ipafont-gothic: the Japanese gothic that stands in for MS Gothic.

@@ -36,7 +36,8 @@ std::string Utf8(const std::string& sjis) { return kel::library::SjisToUtf8(sjis
 void AddCss(GtkWidget* widget, const std::string& css) {
     GtkCssProvider* provider = gtk_css_provider_new();
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                   GTK_STYLE_PROVIDER(provider),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
 }
@@ -53,7 +54,8 @@ void InstallScreenCss() {
                                     "combobox.kelmaris button { min-height: 0; padding-top: 2px;"
                                     " padding-bottom: 2px; }",
                                     -1, nullptr);
-    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                              GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
 }
@@ -86,32 +88,32 @@ void OnChanged(GtkComboBox* comboBox, gpointer data) {
 
 GtkWidget* MakeControl(WinObject* control) {
     switch (kel::winui::KindOf(*control)) {
-    case ControlKind::Static: {
-        GtkWidget* label = gtk_label_new(Utf8(control->text).c_str());
-        const bool centred = (control->style & 0x03) == SS_CENTER;
-        gtk_label_set_xalign(GTK_LABEL(label), centred ? 0.5f : 0.0f);
-        gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
-        gtk_label_set_justify(GTK_LABEL(label), centred ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
-        return label;
-    }
-    case ControlKind::PushButton: {
-        GtkWidget* button = gtk_button_new_with_label(Utf8(control->text).c_str());
-        g_signal_connect(button, "clicked", G_CALLBACK(OnClicked), control);
-        return button;
-    }
-    case ControlKind::CheckBox: {
-        GtkWidget* box = gtk_check_button_new_with_label(Utf8(control->text).c_str());
-        g_signal_connect(box, "toggled", G_CALLBACK(OnToggled), control);
-        return box;
-    }
-    case ControlKind::ComboBox: {
-        GtkWidget* list = gtk_combo_box_text_new();
-        gtk_style_context_add_class(gtk_widget_get_style_context(list), "kelmaris");
-        g_signal_connect(list, "changed", G_CALLBACK(OnChanged), control);
-        return list;
-    }
-    default:
-        return nullptr;
+        case ControlKind::Static: {
+            GtkWidget* label = gtk_label_new(Utf8(control->text).c_str());
+            const bool centred = (control->style & 0x03) == SS_CENTER;
+            gtk_label_set_xalign(GTK_LABEL(label), centred ? 0.5f : 0.0f);
+            gtk_label_set_yalign(GTK_LABEL(label), 0.0f);
+            gtk_label_set_justify(GTK_LABEL(label),
+                                  centred ? GTK_JUSTIFY_CENTER : GTK_JUSTIFY_LEFT);
+            return label;
+        }
+        case ControlKind::PushButton: {
+            GtkWidget* button = gtk_button_new_with_label(Utf8(control->text).c_str());
+            g_signal_connect(button, "clicked", G_CALLBACK(OnClicked), control);
+            return button;
+        }
+        case ControlKind::CheckBox: {
+            GtkWidget* box = gtk_check_button_new_with_label(Utf8(control->text).c_str());
+            g_signal_connect(box, "toggled", G_CALLBACK(OnToggled), control);
+            return box;
+        }
+        case ControlKind::ComboBox: {
+            GtkWidget* list = gtk_combo_box_text_new();
+            gtk_style_context_add_class(gtk_widget_get_style_context(list), "kelmaris");
+            g_signal_connect(list, "changed", G_CALLBACK(OnChanged), control);
+            return list;
+        }
+        default: return nullptr;
     }
 }
 
@@ -121,14 +123,15 @@ GtkWidget* MakeControl(WinObject* control) {
 void TakeNoKeyboardFocus(GtkWidget* widget, gpointer = nullptr) {
     gtk_widget_set_can_focus(widget, FALSE);
     gtk_widget_set_focus_on_click(widget, FALSE);
-    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TakeNoKeyboardFocus, nullptr);
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(GTK_CONTAINER(widget), TakeNoKeyboardFocus, nullptr);
 }
 
 void ForgetTree(const WinObject* object) {
     for (const WinObject* child : object->children) ForgetTree(child);
     if (Widgets* widgets = Find(object)) {
-        g_signal_handlers_disconnect_matched(widgets->widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
-                                             const_cast<WinObject*>(object));
+        g_signal_handlers_disconnect_matched(widgets->widget, G_SIGNAL_MATCH_DATA, 0, 0, nullptr,
+                                             nullptr, const_cast<WinObject*>(object));
     }
     All().erase(object);
 }
@@ -152,7 +155,8 @@ bool CreateWindow(WinObject* window) {
     GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(top), Utf8(window->text).c_str());
     gtk_window_set_resizable(GTK_WINDOW(top), FALSE);
-    if (window->x != CW_USEDEFAULT && window->y != CW_USEDEFAULT) gtk_window_move(GTK_WINDOW(top), window->x, window->y);
+    if (window->x != CW_USEDEFAULT && window->y != CW_USEDEFAULT)
+        gtk_window_move(GTK_WINDOW(top), window->x, window->y);
     if (window->background) {
         const DWORD c = window->background->colour;  // 0x00BBGGRR
         char css[64];
@@ -232,7 +236,8 @@ void ShowSelection(WinObject* comboBox) {
 void ShowCheck(WinObject* checkBox) {
     if (Widgets* widgets = Find(checkBox)) {
         widgets->updating = true;
-        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widgets->widget), checkBox->checked ? TRUE : FALSE);
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(widgets->widget),
+                                     checkBox->checked ? TRUE : FALSE);
         widgets->updating = false;
     }
 }

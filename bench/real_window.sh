@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd) || exit 1
 game=$build/run/kelmaris
 dat=$build/run/dat
-watch=$build/tests/e2e/screen_watch
+watch=$build/tests/support/x_window_tool
 repeats=${REPEATS:-3}
 seconds=${SECONDS_EACH:-10}
 modes=${MODES:-1 2 3 4}
@@ -82,7 +82,7 @@ measure() {
         "$rss" "$threads"
 }
 
-picture_pixel() { "$watch" pixel "$game_window" "$1" "$2"; }
+picture_pixel() { "$watch" game-pixel "$game_window" "$1" "$2"; }
 
 # From the idle title through the map, the briefing (normal mode) and the
 # tank selection (the cursor moved left onto the sortie) into the battle.

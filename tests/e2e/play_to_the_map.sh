@@ -3,7 +3,7 @@
 # "standard window", the start-up music, the title (the caption gains its
 # speed and load figures), Enter typed through the title to the map, Esc,
 # exit code 0 and the save file left byte for byte as it was.
-# usage: play_to_the_map.sh <kelmaris> <dat folder> <x11_window_tool>
+# usage: play_to_the_map.sh <kelmaris> <dat folder> <x_window_tool>
 set -u
 game=$1
 dat=$2

@@ -6,7 +6,7 @@
 # fits, centred on black, and reaches its corners, also after the window is
 # resized from outside (without a window manager); pictures keep coming; no
 # OpenGL library is in the process; Esc ends it with exit code 0.
-# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <screen_watch> <button 1-4>
+# usage: screen_mode_geometry.sh <kelmaris> <dat folder> <x_window_tool> <button 1-4>
 set -u
 game=$1
 dat=$2

@@ -2,7 +2,7 @@
 # The start-up music is heard: the game runs with SDL's disk audio driver,
 # which writes every mixed sample to a file; once the title is up (the
 # caption shows its figures) that file must hold sound, not silence.
-# usage: startup_music_audible.sh <kelmaris> <dat folder> <x11_window_tool>
+# usage: startup_music_audible.sh <kelmaris> <dat folder> <x_window_tool>
 set -u
 game=$1
 dat=$2

@@ -2,7 +2,7 @@
 # The sdl backend in a real X server (see support/own_x_server.sh): the
 # window's title, size and picture, keys and typed characters, and the
 # close box.
-#   real_window_test.sh <window_probe> <x11_window_tool> window|fullscreen
+#   real_window_test.sh <window_probe> <x_window_tool> window|fullscreen
 # Every wait is for something the probe or the server does
 # (support/wait_until.sh).
 set -u

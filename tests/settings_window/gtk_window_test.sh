@@ -10,7 +10,7 @@
 #          gives the defaults' word 2. The server hands the window the keys
 #          before the click, so a key that chose a word would show instead.
 # Each time the window must be gone as soon as the word is known.
-# usage: gtk_window_test.sh <probe> <x11_window_tool> click|close|keys
+# usage: gtk_window_test.sh <probe> <x_window_tool> click|close|keys
 # Every wait is for something the window does (support/wait_until.sh).
 set -u
 probe=$1

@@ -1,22 +1,31 @@
-// What the screen-mode runs ask of the X server about the game's window:
-// where its 320x240 picture lies and whether it is drawn by whole pixels,
-// one pixel of the picture by game coordinates, and how many pictures it
-// is shown.
-//   screen_watch geometry <window> full|<width>x<height>
-//       the window has that size (full: the root window's), the picture is
-//       scaled by the largest whole k that fits, centred, on black, each
-//       game pixel a k x k block, its first and last pixels lit
-//   screen_watch pixel <window> <x> <y>
-//       game pixel (x, y), found as geometry finds the picture, as the
-//       display holds it (RRGGBB on a 24-bit display)
-//   screen_watch presents <window> <seconds> [enough]
+// What the real-window tests and the real-window benchmark ask of the X
+// server about a window, beyond what xdotool tells:
+//   x_window_tool title <window>
+//       its UTF-8 title
+//   x_window_tool pixel <window> <x> <y>
+//       one pixel of the window (RRGGBB on a 24-bit display)
+//   x_window_tool close <window>
+//       the close box's request (WM_DELETE_WINDOW, as a window manager
+//       sends it)
+//   x_window_tool geometry <window> full|<width>x<height>
+//       the window has that size (full: the root window's), the game's
+//       320x240 picture is scaled by the largest whole k that fits,
+//       centred, on black, each game pixel a k x k block, its first and
+//       last pixels lit
+//   x_window_tool game-pixel <window> <x> <y>
+//       game pixel (x, y), found as geometry finds the picture
+//   x_window_tool presents <window> <seconds> [enough]
 //       the number of pictures drawn into the window in that time (stops
 //       early once enough have come)
+// Exit status 0 when the answer is as asked, 1 when it is not, 2 on a
+// wrong call.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +34,48 @@
 #include <string>
 
 namespace {
+
+int Title(Display* display, Window window)
+{
+    Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data) {
+        return 1;
+    }
+    std::printf("%s\n", reinterpret_cast<char*>(data));
+    XFree(data);
+    return 0;
+}
+
+int Pixel(Display* display, Window window, int x, int y)
+{
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 1;
+    unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    std::printf("%06lx\n", pixel & 0xFFFFFF);
+    return 0;
+}
+
+int Close(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    return 0;
+}
 
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
@@ -41,7 +92,8 @@ struct Placement {
     int top = 0;
 };
 
-Placement PlacementIn(int width, int height) {
+Placement PlacementIn(int width, int height)
+{
     Placement p;
     p.scale = std::min(width / kPictureWidth, height / kPictureHeight);
     p.left = (width - kPictureWidth * p.scale) / 2;
@@ -49,7 +101,8 @@ Placement PlacementIn(int width, int height) {
     return p;
 }
 
-bool WindowSize(Display* display, Window window, int* width, int* height) {
+bool WindowSize(Display* display, Window window, int* width, int* height)
+{
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) return false;
     *width = attributes.width;
@@ -59,9 +112,13 @@ bool WindowSize(Display* display, Window window, int* width, int* height) {
 
 // RRGGBB on a 24-bit display; on others the display's own value, which is
 // 0 for black all the same.
-unsigned long Rgb(XImage* image, int x, int y) { return XGetPixel(image, x, y) & 0xFFFFFF; }
+unsigned long Rgb(XImage* image, int x, int y)
+{
+    return XGetPixel(image, x, y) & 0xFFFFFF;
+}
 
-int Geometry(Display* display, Window window, const char* expected) {
+int Geometry(Display* display, Window window, const char* expected)
+{
     int width = 0, height = 0;
     if (!WindowSize(display, window, &width, &height)) return 2;
     int wantWidth = 0, wantHeight = 0;
@@ -117,7 +174,8 @@ int Geometry(Display* display, Window window, const char* expected) {
     return 0;
 }
 
-int Pixel(Display* display, Window window, int x, int y) {
+int GamePixel(Display* display, Window window, int x, int y)
+{
     int width = 0, height = 0;
     if (!WindowSize(display, window, &width, &height)) return 2;
     const Placement p = PlacementIn(width, height);
@@ -130,7 +188,8 @@ int Pixel(Display* display, Window window, int x, int y) {
 
 // Each picture the game shows draws into the window; the damage is taken
 // away after every report, so the next picture reports again.
-int Presents(Display* display, Window window, double seconds, long enough) {
+int Presents(Display* display, Window window, double seconds, long enough)
+{
     int eventBase = 0, errorBase = 0;
     if (!XDamageQueryExtension(display, &eventBase, &errorBase)) return 2;
     Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
@@ -160,15 +219,21 @@ int Presents(Display* display, Window window, double seconds, long enough) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc < 3) return 2;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 2;
     Window window = static_cast<Window>(std::strtoul(argv[2], nullptr, 0));
-    std::string command = argv[1];
+    const std::string command = argv[1];
     int result = 2;
-    if (command == "geometry" && argc >= 4) result = Geometry(display, window, argv[3]);
+    if (command == "title") result = Title(display, window);
     if (command == "pixel" && argc >= 5) result = Pixel(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    if (command == "close") result = Close(display, window);
+    if (command == "geometry" && argc >= 4) result = Geometry(display, window, argv[3]);
+    if (command == "game-pixel" && argc >= 5) {
+        result = GamePixel(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    }
     if (command == "presents" && argc >= 4) {
         result = Presents(display, window, std::atof(argv[3]), argc >= 5 ? std::atol(argv[4]) : 0);
     }

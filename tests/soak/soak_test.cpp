@@ -8,8 +8,8 @@
 // memory must stay flat.
 //
 // The length is KELMARIS_SOAK_FRAMES frames (the full soak is 1000000, about
-// ten minutes). By default 150000, which take a minute and a quarter on an
-// idle machine and up to two and a half on a loaded one; under
+// four minutes on a busy machine). By default 150000, which take about half
+// a minute on an idle machine and a minute or more on a loaded one; under
 // AddressSanitizer, where a frame costs about three times as much and the
 // memory is not watched, 30000.
 #include <fcntl.h>
